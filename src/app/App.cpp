@@ -1,0 +1,7 @@
+#include "app/App.h"
+
+App::App(int& argc, char** argv) : DesktopApplication(argc, argv) {}
+
+::App* Global::App() {
+    return dynamic_cast<::App*>(QCoreApplication::instance());
+}

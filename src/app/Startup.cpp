@@ -1,0 +1,78 @@
+#include "app/Startup.h"
+
+#include <QIcon>
+#include <memory>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/Vektrano.h"
+#include "platform/EventGuard.h"
+
+// Keeps the resources of the static library in the program.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace Startup {
+namespace {
+
+std::unique_ptr<App>& application() {
+    static std::unique_ptr<App> app;
+    return app;
+}
+
+}  // namespace
+
+void InitFileTypes() {}
+
+void ApplicationAddMenuHandlers() {}
+
+void NewAppInstance(int& argc, char** argv) {
+    auto app = std::make_unique<App>(argc, argv);
+    app->Constructor();
+    app->SetVersionData(16, 2, 0, 58, 3, QString(), QString(),
+                        QStringLiteral("Vektrano – Statik in der Ebene"));
+    app->SetMenuBar(Global::MainMenuBar());
+    app->setWindowIcon(QIcon(QStringLiteral(":/icons/vektrano.svg")));
+    application() = std::move(app);
+}
+
+void EarlyStartup(int& argc, char** argv) {
+    // High-resolution displays are supported by Qt 6 without a switch.
+    initResources();
+    InitFileTypes();
+    NewAppInstance(argc, argv);
+    ApplicationAddMenuHandlers();
+}
+
+void MakeDefaultView() {
+    Global::Vektrano();
+}
+
+void LateStartup() {
+    MakeDefaultView();
+}
+
+int Main(int argc, char** argv) {
+    int exitCode = 1;
+    const bool started = Guarded(
+        "start-up",
+        [&] {
+            EarlyStartup(argc, argv);
+            LateStartup();
+            return true;
+        },
+        false);
+    if (started) {
+        exitCode = QApplication::exec();
+    }
+    Shutdown();
+    return exitCode;
+}
+
+void Shutdown() {
+    delete Global::VektranoIfOpen();
+    application().reset();
+}
+
+}  // namespace Startup

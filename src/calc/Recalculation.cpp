@@ -1,0 +1,3 @@
+#include "app/Vektrano.h"
+
+void Vektrano::BerechneWerte() {}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QString>
+#include <vector>
+
+#include "platform/Color.h"
+
+class Picture;
+
+// A polygon or outline built point by point, filled or stroked by a Graphics context.
+class GraphicsPath {
+  public:
+    void MoveToPoint(double x, double y) { path_.moveTo(x, y); }
+    void AddLineToPoint(double x, double y) { path_.lineTo(x, y); }
+    void CloseSubpath() { path_.closeSubpath(); }
+    const QPainterPath& path() const { return path_; }
+
+  private:
+    QPainterPath path_;
+};
+
+// Line ends of strokes.
+enum class LineCapType { Butt = 0, Round = 1, Square = 2 };
+
+// A 2-D drawing context in the toolkit's terms: public drawing state plus drawing and
+// measuring operations. Coordinates are logical pixels with the origin at the top left;
+// text is placed at its baseline; rotation is in radians; alpha 0 is opaque.
+//
+// Backends: PainterGraphics draws with a QPainter (widgets, pictures); tests provide a
+// recording backend. SaveState/RestoreState keep both the public state and the
+// backend's transformation.
+class Graphics {
+  public:
+    virtual ~Graphics() = default;
+
+    // Drawing state.
+    Color DrawingColor = Color::Black();
+    double PenSize = 1.0;
+    bool AntiAliased = true;
+    int AntiAliasMode = 1;  // 0 fastest, 1 default, 2 best quality
+    LineCapType LineCap = LineCapType::Butt;
+    std::vector<double> LineDash;  // dash and gap lengths in pixels; empty draws solid lines
+    bool Bold = false;
+    bool Italic = false;
+    double FontSize = 0;  // logical pixels; 0 keeps the context's default size
+    QString FontName = QStringLiteral("System");
+
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void DrawRectangle(double x, double y, double w, double h) = 0;
+    virtual void FillRectangle(double x, double y, double w, double h) = 0;
+    // arcWidth and arcHeight are the corner diameters.
+    virtual void DrawRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                                    double arcHeight) = 0;
+    virtual void FillRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                                    double arcHeight) = 0;
+    virtual void DrawOval(double x, double y, double w, double h) = 0;
+    virtual void FillOval(double x, double y, double w, double h) = 0;
+    virtual void DrawPath(const GraphicsPath& path) = 0;
+    virtual void FillPath(const GraphicsPath& path) = 0;
+    virtual void ClearRectangle(double x, double y, double w, double h) = 0;
+    virtual void DrawPicture(const Picture& picture, double x, double y) = 0;
+    // Draws text with its left edge at x and its baseline at y. A positive wrapWidth
+    // breaks the text into lines no wider than that.
+    virtual void DrawText(const QString& text, double x, double y, double wrapWidth = 0) = 0;
+
+    // Measuring in the current font.
+    double TextWidth(const QString& text) const;
+    double StringWidth(const QString& text) const { return TextWidth(text); }
+    double TextHeight() const;
+    double TextAscent() const;
+
+    void SaveState();
+    void RestoreState();
+    virtual void Translate(double dx, double dy) = 0;
+    virtual void Rotate(double radians) = 0;
+
+    // The font that the current state describes.
+    QFont CurrentFont() const;
+
+  protected:
+    // The font of FontSize 0 and FontName "System".
+    virtual QFont baseFont() const = 0;
+    virtual QFontMetricsF metrics(const QFont& font) const = 0;
+    virtual void saveTransform() = 0;
+    virtual void restoreTransform() = 0;
+
+  private:
+    struct State {
+        Color drawingColor;
+        double penSize;
+        bool antiAliased;
+        int antiAliasMode;
+        LineCapType lineCap;
+        std::vector<double> lineDash;
+        bool bold;
+        bool italic;
+        double fontSize;
+        QString fontName;
+    };
+    std::vector<State> saved_;
+};

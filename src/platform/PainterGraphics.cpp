@@ -1,0 +1,160 @@
+#include "platform/PainterGraphics.h"
+
+#include <QTextLayout>
+#include <cmath>
+
+#include "platform/Picture.h"
+
+PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, QFont font)
+    : painter_(painter), width_(width), height_(height), font_(std::move(font)) {}
+
+QFontMetricsF PainterGraphics::metrics(const QFont& font) const {
+    return QFontMetricsF(font, painter_.device());
+}
+
+void PainterGraphics::applyRenderHints() {
+    painter_.setRenderHint(QPainter::Antialiasing, AntiAliased);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, AntiAliased && AntiAliasMode >= 2);
+}
+
+double PainterGraphics::beginStroke() {
+    applyRenderHints();
+    QPen pen(DrawingColor.toQColor());
+    const double width = PenSize > 0 ? PenSize : 1.0;
+    pen.setWidthF(width);
+    switch (LineCap) {
+        case LineCapType::Round:
+            pen.setCapStyle(Qt::RoundCap);
+            break;
+        case LineCapType::Square:
+            pen.setCapStyle(Qt::SquareCap);
+            break;
+        case LineCapType::Butt:
+            pen.setCapStyle(Qt::FlatCap);
+            break;
+    }
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (!LineDash.empty()) {
+        // Qt counts dash lengths in pen widths.
+        QList<qreal> pattern;
+        for (double d : LineDash) {
+            pattern.append(std::max(d, 0.0) / width);
+        }
+        if (pattern.size() % 2 == 1) {
+            pattern.append(pattern.back());
+        }
+        pen.setDashPattern(pattern);
+    }
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    const double rounded = std::round(width);
+    const bool oddWholeWidth = rounded == width && static_cast<long long>(rounded) % 2 == 1;
+    return oddWholeWidth ? 0.5 : 0.0;
+}
+
+void PainterGraphics::beginFill() {
+    applyRenderHints();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(DrawingColor.toQColor());
+}
+
+void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    const double o = beginStroke();
+    if (o != 0 && LineCap == LineCapType::Butt && (x1 == x2 || y1 == y2)) {
+        // A thin line along a pixel row or column covers both of its end pixels.
+        QPen pen = painter_.pen();
+        pen.setCapStyle(Qt::SquareCap);
+        painter_.setPen(pen);
+    }
+    painter_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+}
+
+void PainterGraphics::DrawRectangle(double x, double y, double w, double h) {
+    const double o = beginStroke();
+    painter_.drawRect(QRectF(x + o, y + o, w - 2 * o, h - 2 * o));
+}
+
+void PainterGraphics::FillRectangle(double x, double y, double w, double h) {
+    beginFill();
+    painter_.drawRect(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::DrawRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                                         double arcHeight) {
+    const double o = beginStroke();
+    painter_.drawRoundedRect(QRectF(x + o, y + o, w - 2 * o, h - 2 * o), arcWidth / 2,
+                             arcHeight / 2, Qt::AbsoluteSize);
+}
+
+void PainterGraphics::FillRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                                         double arcHeight) {
+    beginFill();
+    painter_.drawRoundedRect(QRectF(x, y, w, h), arcWidth / 2, arcHeight / 2, Qt::AbsoluteSize);
+}
+
+void PainterGraphics::DrawOval(double x, double y, double w, double h) {
+    const double o = beginStroke();
+    painter_.drawEllipse(QRectF(x + o, y + o, w - 2 * o, h - 2 * o));
+}
+
+void PainterGraphics::FillOval(double x, double y, double w, double h) {
+    beginFill();
+    painter_.drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::DrawPath(const GraphicsPath& path) {
+    beginStroke();
+    painter_.drawPath(path.path());
+}
+
+void PainterGraphics::FillPath(const GraphicsPath& path) {
+    beginFill();
+    painter_.drawPath(path.path());
+}
+
+void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
+    const QPainter::CompositionMode mode = painter_.compositionMode();
+    painter_.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter_.fillRect(QRectF(x, y, w, h), Qt::transparent);
+    painter_.setCompositionMode(mode);
+}
+
+void PainterGraphics::DrawPicture(const Picture& picture, double x, double y) {
+    applyRenderHints();
+    painter_.drawImage(QPointF(x, y), picture.image());
+}
+
+void PainterGraphics::DrawText(const QString& text, double x, double y, double wrapWidth) {
+    applyRenderHints();
+    const QFont font = CurrentFont();
+    painter_.setFont(font);
+    painter_.setPen(DrawingColor.toQColor());
+    if (wrapWidth <= 0) {
+        painter_.drawText(QPointF(x, y), text);
+        return;
+    }
+    // Break into lines no wider than wrapWidth; the first baseline is at y.
+    QTextLayout layout(text, font, painter_.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QFontMetricsF fm = metrics(font);
+    double top = y - fm.ascent();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        line.setPosition(QPointF(0, top - y + fm.ascent()));
+        top += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter_, QPointF(x, y - fm.ascent()));
+}
+
+void PainterGraphics::Translate(double dx, double dy) {
+    painter_.translate(dx, dy);
+}
+
+void PainterGraphics::Rotate(double radians) {
+    painter_.rotate(radians * 180.0 / M_PI);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/Graphics.h"
+
+// Graphics drawn with a QPainter on a widget or an image. The painter must stay active
+// for the life of this object.
+class PainterGraphics : public Graphics {
+  public:
+    PainterGraphics(QPainter& painter, double width, double height, QFont font);
+
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRectangle(double x, double y, double w, double h) override;
+    void FillRectangle(double x, double y, double w, double h) override;
+    void DrawRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                            double arcHeight) override;
+    void FillRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                            double arcHeight) override;
+    void DrawOval(double x, double y, double w, double h) override;
+    void FillOval(double x, double y, double w, double h) override;
+    void DrawPath(const GraphicsPath& path) override;
+    void FillPath(const GraphicsPath& path) override;
+    void ClearRectangle(double x, double y, double w, double h) override;
+    void DrawPicture(const Picture& picture, double x, double y) override;
+    void DrawText(const QString& text, double x, double y, double wrapWidth = 0) override;
+    void Translate(double dx, double dy) override;
+    void Rotate(double radians) override;
+
+  protected:
+    QFont baseFont() const override { return font_; }
+    QFontMetricsF metrics(const QFont& font) const override;
+    void saveTransform() override { painter_.save(); }
+    void restoreTransform() override { painter_.restore(); }
+
+  private:
+    void applyRenderHints();
+    // Prepares the painter for a stroke and returns the offset that puts odd-width lines
+    // on whole pixel rows and columns.
+    double beginStroke();
+    void beginFill();
+
+    QPainter& painter_;
+    double width_;
+    double height_;
+    QFont font_;
+};

@@ -1,0 +1,9 @@
+#include "app/Vektrano.h"
+#include "platform/DesktopCanvas.h"
+#include "platform/DesktopListBox.h"
+#include "splitter/Kelo_Splitter.h"
+
+void Vektrano::Kelo_Splitter1_Opening(Kelo_Splitter& splitter) {
+    splitter.AddControlBefore(ListBox1(), 0);
+    splitter.AddControlAfter(Canvas1(), 0);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/Graphics.h"
+
+// A Graphics that draws nothing and writes down every drawing call with the colour it
+// was made in, e.g. "FillRectangle(0,0,100,30) rgba(234,242,248,0)". Text is measured
+// with the application's default font, like a fresh picture would.
+class RecordingGraphics : public Graphics {
+  public:
+    RecordingGraphics(double width, double height);
+
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRectangle(double x, double y, double w, double h) override;
+    void FillRectangle(double x, double y, double w, double h) override;
+    void DrawRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                            double arcHeight) override;
+    void FillRoundRectangle(double x, double y, double w, double h, double arcWidth,
+                            double arcHeight) override;
+    void DrawOval(double x, double y, double w, double h) override;
+    void FillOval(double x, double y, double w, double h) override;
+    void DrawPath(const GraphicsPath& path) override;
+    void FillPath(const GraphicsPath& path) override;
+    void ClearRectangle(double x, double y, double w, double h) override;
+    void DrawPicture(const Picture& picture, double x, double y) override;
+    void DrawText(const QString& text, double x, double y, double wrapWidth = 0) override;
+    void Translate(double dx, double dy) override;
+    void Rotate(double radians) override;
+
+    // Every call so far, in order.
+    const QStringList& calls() const { return calls_; }
+    // The calls whose text starts with the prefix.
+    QStringList callsStartingWith(const QString& prefix) const;
+    void clear() { calls_.clear(); }
+
+    // "rgba(r,g,b,a)" of a colour, as the calls show it.
+    static QString colorText(Color c);
+
+  protected:
+    QFont baseFont() const override;
+    QFontMetricsF metrics(const QFont& font) const override { return QFontMetricsF(font); }
+    void saveTransform() override { calls_.append(QStringLiteral("SaveState")); }
+    void restoreTransform() override { calls_.append(QStringLiteral("RestoreState")); }
+
+  private:
+    void record(const QString& call, bool withColor = true);
+
+    double width_;
+    double height_;
+    QStringList calls_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTest>
+
+#include "app/Startup.h"
+
+// main() for a QtTest class that needs the program's application object (with its
+// version data and menu bar) rather than a bare QApplication.
+#define VEKTRANO_TEST_MAIN(TestClass)                         \
+    int main(int argc, char** argv) {                         \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        }                                                     \
+        Startup::EarlyStartup(argc, argv);                    \
+        int result = 0;                                       \
+        {                                                     \
+            TestClass test;                                   \
+            result = QTest::qExec(&test, argc, argv);         \
+        }                                                     \
+        Startup::Shutdown();                                  \
+        return result;                                        \
+    }
