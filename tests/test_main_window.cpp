@@ -23,6 +23,7 @@ class MainWindowTest : public QObject {
     void freshWindowHasDefaults();
     void accessorReturnsTheSameWindow();
     void sixControlsInCreationOrder();
+    void twentyOneEventsAreConnected();
     void controlsSitWhereTheRecordPutsThem();
     void sizeLimits();
     void locksGrowOnlyTheCanvasInHeight();
@@ -111,6 +112,41 @@ void MainWindowTest::sixControlsInCreationOrder() {
     QVERIFY_THROWS_EXCEPTION(NilObjectException, w->ControlByName(QStringLiteral("Nope")));
     QVERIFY_THROWS_EXCEPTION(IllegalCastException,
                              w->ControlAs<DesktopCanvas>(QStringLiteral("ListBox1")));
+}
+
+void MainWindowTest::twentyOneEventsAreConnected() {
+    WindowFixture w;
+    const DesktopCanvas* canvas = w->Canvas1();
+    const Toolbar1* toolbar = w->Toolbar11();
+    const DesktopListBox* list = w->ListBox1();
+    const bool connected[] = {bool(canvas->Paint),
+                              bool(canvas->MouseWheel),
+                              bool(canvas->MouseDrag),
+                              bool(canvas->MouseDown),
+                              bool(w->Kelo_Splitter1()->Opening),
+                              bool(toolbar->Pressed),
+                              bool(toolbar->MenuItemSelected),
+                              bool(toolbar->Opening),
+                              bool(w->Timer1()->Action),
+                              bool(list->Opening),
+                              bool(list->CellPressed),
+                              bool(list->CellKeyDown),
+                              bool(list->CellAction),
+                              bool(list->PaintCellBackground),
+                              bool(list->HeaderPressed),
+                              bool(list->MouseMove),
+                              bool(list->SelectionChanged),
+                              bool(list->PaintCellText),
+                              bool(list->MouseWheel),
+                              bool(list->KeyDown),
+                              bool(list->MouseDown)};
+    QCOMPARE(std::size(connected), std::size_t{21});
+    for (bool on : connected) {
+        QVERIFY(on);
+    }
+    QVERIFY(!w->Separator1()->Opening);
+    // A header press reaches the window's handler, which keeps the table unsorted.
+    QVERIFY(list->HeaderPressed(0));
 }
 
 void MainWindowTest::controlsSitWhereTheRecordPutsThem() {
