@@ -9,7 +9,6 @@
 #include "platform/PainterGraphics.h"
 
 DesktopCanvas::DesktopCanvas(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -108,9 +108,7 @@ void DesktopWindow::SetHasBackgroundColor(bool on) {
 }
 
 void DesktopWindow::SetResizeable(bool on) {
-    if (on) {
-        content_->setMinimumSize(content_->minimumSize());
-    } else {
+    if (!on) {
         content_->setFixedSize(contentWidth_, contentHeight_);
     }
 }
