@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -202,6 +203,7 @@ void TaskFilesTest::initTestCase() {
     QVERIFY(QDir().mkpath(path(QStringLiteral("ordner.csv"))));
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("kaputt.csv"))));
     writeFile(path(QStringLiteral("csv")), kHeader.toUtf8() + "\n1,2,Checked,3,4\n");
+    QCOMPARE(mkfifo(QFile::encodeName(path(QStringLiteral("rohr.csv"))).constData(), 0600), 0);
 }
 
 void TaskFilesTest::refusedImportKeepsTheTable_data() {
@@ -218,6 +220,8 @@ void TaskFilesTest::refusedImportKeepsTheTable_data() {
     QTest::newRow("folder named like a task")
         << path(QStringLiteral("ordner.csv")) << kReadError + QStringLiteral("Is a directory");
     QTest::newRow("read fails") << path(QStringLiteral("kaputt.csv")) << kReadError;
+    QTest::newRow("pipe, which would never end")
+        << path(QStringLiteral("rohr.csv")) << kReadError + QStringLiteral("Not a regular file");
 }
 
 // A refused or failed import says why and leaves the rows and the pan values alone.
@@ -517,6 +521,7 @@ void TaskFilesTest::randomTaskStaysSilent_data() {
     QTest::newRow("empty file") << "empty";
     QTest::newRow("only a folder named like a task") << "folder";
     QTest::newRow("read fails") << "unreadable";
+    QTest::newRow("pipe named like a task") << "pipe";
 }
 
 // Without a usable task the table opens empty and nobody is told.
@@ -530,13 +535,15 @@ void TaskFilesTest::randomTaskStaysSilent() {
         QVERIFY(QDir().mkpath(tasks));
     }
     if (layout == QLatin1String("txt")) {
-        QFile::copy(fixture(QStringLiteral("not_a_task.txt")), tasks + "/a.txt");
+        QVERIFY(QFile::copy(fixture(QStringLiteral("not_a_task.txt")), tasks + "/a.txt"));
     } else if (layout == QLatin1String("two fields")) {
-        QFile::copy(fixture(QStringLiteral("two_field_header.csv")), tasks + "/a.csv");
+        QVERIFY(QFile::copy(fixture(QStringLiteral("two_field_header.csv")), tasks + "/a.csv"));
     } else if (layout == QLatin1String("empty")) {
         writeFile(tasks + "/a.csv", {});
     } else if (layout == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(tasks + "/a.csv"));
+    } else if (layout == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(QFile::encodeName(tasks + "/a.csv").constData(), 0600), 0);
     } else if (layout == QLatin1String("unreadable")) {
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), tasks + "/a.csv"));
     }
@@ -554,8 +561,8 @@ void TaskFilesTest::randomTaskStaysSilent() {
 void TaskFilesTest::randomTaskWithThreeFieldHeaderComplains() {
     QTemporaryDir app;
     QVERIFY(QDir().mkpath(app.filePath(QStringLiteral("Aufgaben"))));
-    QFile::copy(fixture(QStringLiteral("three_field_header.csv")),
-                app.filePath(QStringLiteral("Aufgaben/a.csv")));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("three_field_header.csv")),
+                        app.filePath(QStringLiteral("Aufgaben/a.csv"))));
     WindowFixture w(false);
     w.services.applicationFolder = app.path();
     w.open();
@@ -569,9 +576,9 @@ void TaskFilesTest::randomTaskPicksAmongTheCsvEntries() {
     QTemporaryDir app;
     const QString tasks = app.filePath(QStringLiteral("Aufgaben"));
     QVERIFY(QDir().mkpath(tasks + "/d.csv"));
-    QFile::copy(fixture(QStringLiteral("two_rows.csv")), tasks + "/a.csv");
-    QFile::copy(fixture(QStringLiteral("not_a_task.txt")), tasks + "/b.txt");
-    QFile::copy(fixture(QStringLiteral("mixed_lines.csv")), tasks + "/c.CSV");
+    QVERIFY(QFile::copy(fixture(QStringLiteral("two_rows.csv")), tasks + "/a.csv"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("not_a_task.txt")), tasks + "/b.txt"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed_lines.csv")), tasks + "/c.CSV"));
 
     WindowFixture w(false);
     w.services.applicationFolder = app.path();
