@@ -50,6 +50,13 @@ void FormatterTest::formats_data() {
     QTest::newRow("axis angle") << 90.00000010283999 << 4 << true << "90.0000";
     QTest::newRow("eight decimals") << 1.0 / 3.0 << 8 << true << "0.33333333";
     QTest::newRow("huge value") << 1e20 << 2 << true << "100'000'000'000'000'000'000.00";
+    QTest::newRow("exact half at three places") << 1.0625 << 3 << true << "1.063";
+    QTest::newRow("negative exact half") << -0.375 << 2 << true << "-0.38";
+    QTest::newRow("carry trimmed to a whole number") << 9.99999999 << 4 << false << "10";
+    QTest::newRow("smallest subnormal") << 5e-324 << 8 << true << "0.00000000";
+    QTest::newRow("exact digits of 0.1") << 0.1 << 20 << true << "0.10000000000000000555";
+    QTest::newRow("twenty digits")
+        << 12345678901234567890.0 << 0 << true << "12'345'678'901'234'567'168";
     QTest::newRow("not a number") << std::nan("") << 4 << true << "–";
     QTest::newRow("not a number trimmed") << std::nan("") << 4 << false << "–";
     QTest::newRow("infinity") << inf << 4 << true << "∞";

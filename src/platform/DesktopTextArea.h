@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <functional>
+
+#include "platform/Color.h"
+#include "platform/DesktopControl.h"
+#include "platform/WheelSteps.h"
+
+// A multi-line text control. FontSize is in logical pixels; 0 is the default font's size.
+// MouseWheel gets the pointer and the wheel turns (positive deltaY: turned away from the
+// user) and returns true when it used the event: the text then neither scrolls nor zooms.
+// Without a handler, or when it returns false, the wheel only scrolls.
+class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
+  public:
+    explicit DesktopTextArea(QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+
+    QString Text() const;
+    void SetText(const QString& text);
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool on) { setReadOnly(on); }
+    void SetBackgroundColor(const ColorGroup& color);
+    void SetTextColor(const ColorGroup& color);
+    void SetHasHorizontalScrollbar(bool on);
+    void SetHasVerticalScrollbar(bool on);
+
+    std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    float fontSize_ = 0;
+    WheelSteps wheel_;
+};
