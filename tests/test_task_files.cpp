@@ -303,8 +303,9 @@ void TaskFilesTest::importedRowsGetColoursAndCheckboxes() {
         QVERIFY(isRowColour(list.RowTagAt(r)));
         QCOMPARE(list.CellTypeAt(r, 3), DesktopListBox::CellTypes::CheckBox);
         QCOMPARE(list.CellTextAt(r, 3), QString());
+        // The import ends with a recalculation that fills the computed cells.
         for (int c = 4; c <= 8; ++c) {
-            QCOMPARE(list.CellTextAt(r, c), QString());
+            QVERIFY(!list.CellTextAt(r, c).isEmpty());
         }
     }
 }
