@@ -29,26 +29,41 @@ const QStringList& columnHeaders() {
     return headers;
 }
 
-// Measures texts, each distinct text once: columns repeat many of their texts (empty
-// cells, the checkbox column, common values) and measuring is the costly part.
+// Measures texts in the default font of a fresh picture. Widths are kept between calls:
+// the table is refitted after every recalculation and most of its texts come back
+// unchanged, while measuring is the costly part. The store forgets everything when the
+// font changes or when it grows large.
 class TextWidths {
   public:
-    explicit TextWidths(const Graphics& g) : g_(g) {}
+    explicit TextWidths(const Graphics& g) : g_(g) {
+        static QString font;
+        const QString current = g.CurrentFont().key();
+        if (current != font || store().size() > kMaxEntries) {
+            store().clear();
+            font = current;
+        }
+    }
 
     // The whole part of the text's width, plus 10.
     std::int64_t of(const QString& text) {
-        const auto known = widths_.constFind(text);
-        if (known != widths_.cend()) {
+        QHash<QString, std::int64_t>& widths = store();
+        const auto known = widths.constFind(text);
+        if (known != widths.cend()) {
             return *known;
         }
         const auto width = static_cast<std::int64_t>(std::trunc(g_.StringWidth(text))) + 10;
-        widths_.insert(text, width);
+        widths.insert(text, width);
         return width;
     }
 
   private:
+    static constexpr qsizetype kMaxEntries = 200000;
+    static QHash<QString, std::int64_t>& store() {
+        static QHash<QString, std::int64_t> widths;
+        return widths;
+    }
+
     const Graphics& g_;
-    QHash<QString, std::int64_t> widths_;
 };
 
 }  // namespace
