@@ -1,22 +1,69 @@
 #include "platform/DesktopListBox.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
 
 #include "platform/Errors.h"
+#include "platform/ListBoxCellEditor.h"
+#include "platform/ListBoxColumnWidths.h"
+#include "platform/ListBoxDelegate.h"
 #include "platform/ListBoxModel.h"
 
 DesktopListBox::DesktopListBox(QWidget* parent)
     : QTableView(parent), model_(std::make_unique<ListBoxModel>()) {
+    model_->userChanged = [this](int row, int column) { userChangedCell(row, column); };
     setModel(model_.get());
+    delegate_ = new ListBoxDelegate(*this);
+    setItemDelegate(delegate_);
+
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
+
+    // Rows all have the default height: nothing is measured per row, so adding many
+    // rows costs no layout work.
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+
+    // Column widths come from ColumnWidths only; the header is a label band.
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setSortIndicatorShown(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    header->viewport()->setMouseTracking(true);
+    header->viewport()->installEventFilter(this);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!changingRows_) {
+            noteSelection();
+        }
+    });
+    connect(model_.get(), &QAbstractItemModel::columnsInserted, this,
+            [this] { applyColumnWidths(); });
+    connect(model_.get(), &QAbstractItemModel::columnsRemoved, this,
+            [this] { applyColumnWidths(); });
 }
 
 DesktopListBox::~DesktopListBox() {
+    // Taking the rows away is no news for the program any more.
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    model_->userChanged = nullptr;
     setModel(nullptr);
 }
+
+// ---- Columns ----------------------------------------------------------------------
 
 int DesktopListBox::ColumnCount() const {
     return model_->columns();
@@ -36,101 +83,125 @@ DesktopListBox::Alignments DesktopListBox::ColumnAlignmentAt(int column) const {
 void DesktopListBox::SetColumnAlignmentAt(int column, Alignments alignment) {
     model_->setAlignment(column, alignment);
 }
+
 QString DesktopListBox::ColumnWidths() const {
     return columnWidths_;
 }
+
 void DesktopListBox::SetColumnWidths(const QString& widths) {
     columnWidths_ = widths;
+    applyColumnWidths();
 }
+
+void DesktopListBox::applyColumnWidths() {
+    const std::vector<int> widths =
+        ListBoxColumnWidths(columnWidths_, ColumnCount(), viewport()->width());
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int column = static_cast<int>(i);
+        if (columnWidth(column) != widths[i]) {
+            setColumnWidth(column, widths[i]);
+        }
+    }
+}
+
 int DesktopListBox::DefaultRowHeight() const {
     return verticalHeader()->defaultSectionSize();
 }
+
 void DesktopListBox::SetDefaultRowHeight(int height) {
     if (height > 0) {
         verticalHeader()->setDefaultSectionSize(height);
+    } else {
+        verticalHeader()->resetDefaultSectionSize();
     }
 }
+
 bool DesktopListBox::HasHeader() const {
     return !horizontalHeader()->isHidden();
 }
 void DesktopListBox::SetHasHeader(bool on) {
     horizontalHeader()->setVisible(on);
 }
+
 int DesktopListBox::HeaderHeight() const {
-    return HasHeader() ? horizontalHeader()->height() : 0;
+    if (!HasHeader()) {
+        return 0;
+    }
+    // The height that the view gives the header band above the rows.
+    const QHeaderView* header = horizontalHeader();
+    return std::max(header->minimumHeight(), header->sizeHint().height());
 }
+
+// ---- Rows -------------------------------------------------------------------------
 
 int DesktopListBox::RowCount() const {
     return model_->rows();
 }
+
 void DesktopListBox::AddRow(const QStringList& cells) {
+    const QScopedValueRollback<bool> busy(changingRows_, true);
     model_->appendRow(cells);
     lastAdded_ = model_->rows() - 1;
 }
+
 int DesktopListBox::LastAddedRowIndex() const {
     return lastAdded_;
 }
+
 void DesktopListBox::RemoveRowAt(int row) {
-    model_->removeRowAt(row);
+    model_->row(row);  // checks the index
+    {
+        const QScopedValueRollback<bool> busy(changingRows_, true);
+        // The view would select a neighbour of a removed current or selected row; here
+        // the selection goes with its row.
+        if (currentIndex().row() == row) {
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+        if (SelectedRowIndex() == row) {
+            selectionModel()->clearSelection();
+        }
+        model_->removeRowAt(row);
+    }
+    if (lastAdded_ >= RowCount()) {
+        lastAdded_ = RowCount() - 1;
+    }
+    noteSelection();
 }
+
 void DesktopListBox::RemoveAllRows() {
-    model_->clear();
+    {
+        const QScopedValueRollback<bool> busy(changingRows_, true);
+        model_->clear();
+    }
+    lastAdded_ = -1;
+    noteSelection();
 }
 
 QString DesktopListBox::CellTextAt(int row, int column) const {
-    const auto& r = model_->row(row);
-    if (column < 0) {
-        throw OutOfBoundsException(QStringLiteral("No column %1").arg(column));
+    const QString stored = model_->text(row, column);
+    if (const ListBoxCellEditor* editor = liveEditor();
+        editor != nullptr && editing_.row() == row && editing_.column() == column) {
+        return editor->Text();
     }
-    return column < r.cells.size() ? r.cells[column] : QString();
+    return stored;
 }
 
 void DesktopListBox::SetCellTextAt(int row, int column, const QString& text) {
-    auto& r = model_->row(row);
-    if (column < 0) {
-        throw OutOfBoundsException(QStringLiteral("No column %1").arg(column));
-    }
-    while (r.cells.size() <= column) {
-        r.cells.append(QString());
-    }
-    r.cells[column] = text;
-    model_->cellChanged(row, column);
+    // An open editor of this cell takes the new text (the view hands it over).
+    model_->setText(row, column, text);
 }
 
 DesktopListBox::CellTypes DesktopListBox::CellTypeAt(int row, int column) const {
-    const auto& r = model_->row(row);
-    const auto c = static_cast<std::size_t>(column);
-    return column >= 0 && c < r.types.size() ? r.types[c] : CellTypes::Default;
+    return model_->type(row, column);
 }
-
 void DesktopListBox::SetCellTypeAt(int row, int column, CellTypes type) {
-    auto& r = model_->row(row);
-    if (column < 0) {
-        throw OutOfBoundsException(QStringLiteral("No column %1").arg(column));
-    }
-    if (r.types.size() <= static_cast<std::size_t>(column)) {
-        r.types.resize(static_cast<std::size_t>(column) + 1, CellTypes::Default);
-    }
-    r.types[static_cast<std::size_t>(column)] = type;
-    model_->cellChanged(row, column);
+    model_->setType(row, column, type);
 }
-
 DesktopListBox::CheckBoxStates DesktopListBox::CellCheckBoxStateAt(int row, int column) const {
-    const auto& r = model_->row(row);
-    const auto c = static_cast<std::size_t>(column);
-    return column >= 0 && c < r.states.size() ? r.states[c] : CheckBoxStates::Unchecked;
+    return model_->checkState(row, column);
 }
-
 void DesktopListBox::SetCellCheckBoxStateAt(int row, int column, CheckBoxStates state) {
-    auto& r = model_->row(row);
-    if (column < 0) {
-        throw OutOfBoundsException(QStringLiteral("No column %1").arg(column));
-    }
-    if (r.states.size() <= static_cast<std::size_t>(column)) {
-        r.states.resize(static_cast<std::size_t>(column) + 1, CheckBoxStates::Unchecked);
-    }
-    r.states[static_cast<std::size_t>(column)] = state;
-    model_->cellChanged(row, column);
+    model_->setCheckState(row, column, state);
 }
 
 QVariant DesktopListBox::RowTagAt(int row) const {
@@ -138,35 +209,43 @@ QVariant DesktopListBox::RowTagAt(int row) const {
 }
 void DesktopListBox::SetRowTagAt(int row, const QVariant& tag) {
     model_->row(row).tag = tag;
+    if (row < RowCount() && ColumnCount() > 0) {
+        emit model_->dataChanged(model_->index(row, 0), model_->index(row, ColumnCount() - 1));
+    }
 }
 
+// ---- Selection --------------------------------------------------------------------
+
 int DesktopListBox::SelectedRowIndex() const {
-    const QModelIndex current = selectionModel()->currentIndex();
-    return selectionModel()->hasSelection() && current.isValid() ? current.row() : -1;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void DesktopListBox::SetSelectedRowIndex(int row) {
-    if (row < 0 || row >= RowCount()) {
+    if (row == -1) {
         clearSelection();
-        return;
+    } else if (row < 0 || row >= RowCount()) {
+        throw OutOfBoundsException(QStringLiteral("No row %1").arg(row));
+    } else {
+        selectRow(row);
     }
-    selectRow(row);
+    noteSelection();
 }
 
-void DesktopListBox::EditCellAt(int row, int column) {
-    edit(model_->index(row, column));
-}
-
-DesktopTextControl* DesktopListBox::ActiveTextControl() const {
-    return nullptr;
-}
+// ---- Hit tests --------------------------------------------------------------------
 
 int DesktopListBox::RowFromXY(int x, int y) const {
     const QPoint p = viewport()->mapFrom(this, QPoint(x, y));
-    return p.y() < 0 ? -1 : rowAt(p.y());
+    if (!viewport()->rect().contains(p)) {
+        return -1;
+    }
+    return rowAt(p.y());
 }
 
 int DesktopListBox::ColumnFromXY(int x, int y) const {
     const QPoint p = viewport()->mapFrom(this, QPoint(x, y));
+    if (p.x() < 0 || p.x() >= viewport()->width() || y < 0 || y >= height()) {
+        return -1;
+    }
     return columnAt(p.x());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -9,7 +11,10 @@
 
 #include "platform/DesktopControl.h"
 #include "platform/Graphics.h"
+#include "platform/WheelSteps.h"
 
+class ListBoxCellEditor;
+class ListBoxDelegate;
 class ListBoxModel;
 
 // The text control that edits a cell: its live text and selection.
@@ -26,6 +31,31 @@ class DesktopTextControl {
 // of cells, also beyond the shown columns), a tag of any type and per-cell kinds and
 // checkbox states. Coordinates of events and of RowFromXY/ColumnFromXY are the control's
 // own, header band included.
+//
+// Behaviour:
+// - One row at a time is selected; SelectionChanged follows every change of the
+//   selected row index, made by the user or the program, by removing or clearing rows.
+// - Presses on the header neither sort nor select. MouseDown sees every press first
+//   (true: the list ignores it); a press on the header then raises HeaderPressed, a
+//   press on a cell CellPressed (x, y relative to the cell; true: ignored).
+// - Cells open for editing only through EditCellAt. While a cell is edited, CellTextAt
+//   of that cell returns the editor's live text and ActiveTextControl the editor.
+//   Opening another cell first ends the open edit and keeps its text.
+// - CellKeyDown sees each key typed into the editor before the editor does (true:
+//   dropped). Text that arrives otherwise (paste, drop, input method) is offered to it
+//   one character at a time against the live text; control characters and line breaks
+//   never go in.
+// - CellAction follows every edit that the user ends with its text kept (also when the
+//   text did not change) and every checkbox click, once the event that ended it is
+//   over; it never follows a write made by the program.
+// - Every cell is painted through PaintCellBackground and PaintCellText (see
+//   ListBoxDelegate); the empty area below the last row is painted in rows of the
+//   default height through PaintCellBackground, with row indexes from RowCount on.
+// - MouseMove reports the pointer over cells and header; the tooltip shown is the
+//   control's Tooltip as it stands, which a MouseMove handler may replace on every move.
+// - MouseWheel gets whole steps (positive deltaY: turned away from the user) at the
+//   pointer; true means used, and the list does not scroll. KeyDown gets the keys that
+//   reach the list itself (true: handled).
 class DesktopListBox : public QTableView, public DesktopUIControl {
   public:
     enum class CellTypes { Default = 0, Normal = 1, CheckBox = 2, TextField = 3, TextArea = 4 };
@@ -95,8 +125,49 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown;
 
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
   private:
+    friend class ListBoxDelegate;
+
+    // Editing (ListBoxEditing.cpp).
+    ListBoxCellEditor* liveEditor() const;
+    void editorOpened(ListBoxCellEditor* editor, const QModelIndex& index);
+    bool editorKeyRefused(QKeyEvent& event);
+    bool editorTakes(QChar ch);
+    void userChangedCell(int row, int column);
+    void endOpenEdit();
+
+    // Events (ListBoxEvents.cpp).
+    QPoint toControl(const QWidget* from, const QPoint& p) const;
+    bool headerEvent(QEvent* event);
+    bool raiseMouseDown(const QPoint& controlPos);
+    void raiseMouseMove(const QPoint& controlPos, const QPoint& globalPos, QWidget* over);
+    bool raiseMouseWheel(QWheelEvent& event, const QWidget* over);
+    bool showTooltip(const QPoint& globalPos, QWidget* over);
+    void noteSelection();
+
+    // Geometry and painting (DesktopListBox.cpp, ListBoxPainting.cpp).
+    void applyColumnWidths();
+    void paintRowsBelowLast(const QRect& area);
+
     std::unique_ptr<ListBoxModel> model_;
+    ListBoxDelegate* delegate_ = nullptr;
     int lastAdded_ = -1;
     QString columnWidths_;
+    int reportedSelection_ = -1;
+    bool changingRows_ = false;  // selection news wait until the rows are consistent
+    QPersistentModelIndex editing_;
+    bool pressing_ = false;              // a cell press is being handled
+    QPersistentModelIndex pendingEdit_;  // opened once the press is handled
+    QPointer<ListBoxCellEditor> editor_;
+    WheelSteps wheel_;
 };

@@ -1,28 +1,78 @@
+// Editing the force table: which cells open, which keys go in, Tab, the mouse wheel.
+
 #include "app/Vektrano.h"
+#include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
+#include "platform/Services.h"
+#include "table/CellKeyFilter.h"
+#include "table/WheelStep.h"
 
-bool Vektrano::ListBox1_CellPressed(DesktopListBox&, int, int, int, int) {
+bool Vektrano::ListBox1_CellPressed(DesktopListBox& list, int row, int column, int, int) {
+    if (IsInputColumn(column)) {
+        list.EditCellAt(row, column);
+    }
     return false;
 }
 
-bool Vektrano::ListBox1_CellKeyDown(DesktopListBox&, int, int, const QString&) {
-    return false;
+// The filter judges the text as the user sees it: while a cell is edited, the table
+// reports the editor's live text as the cell's text, so a cell holding "2.5" can be
+// selected and retyped as "3.7".
+bool Vektrano::ListBox1_CellKeyDown(DesktopListBox& list, int row, int column, const QString& key) {
+    if (key == QStringLiteral("\t")) {
+        const TableCell next = NextTabCell(row, column, list.RowCount());
+        list.EditCellAt(next.row, next.column);
+        return true;
+    }
+    if (!IsInputColumn(column)) {
+        return false;
+    }
+    const QString text = list.CellTextAt(row, column);
+    const DesktopTextControl* editor = list.ActiveTextControl();
+    const int start = editor != nullptr ? editor->SelectionStart() : static_cast<int>(text.size());
+    const int length = editor != nullptr ? editor->SelectionLength() : 0;
+    return RefusesCellKey(column, text, start, length, key);
 }
 
-void Vektrano::ListBox1_CellAction(DesktopListBox&, int, int) {}
+void Vektrano::ListBox1_CellAction(DesktopListBox&, int, int) {
+    BerechneWerte();
+    Canvas1()->Refresh(false);
+}
 
 bool Vektrano::ListBox1_HeaderPressed(DesktopListBox&, int) {
     return true;
 }
 
-bool Vektrano::ListBox1_MouseWheel(DesktopListBox&, int, int, int, int) {
+bool Vektrano::ListBox1_MouseWheel(DesktopListBox& list, int x, int y, int, int deltaY) {
+    if (!list.Enabled()) {
+        return false;
+    }
+    const int row = list.RowFromXY(x, y);
+    const int column = list.ColumnFromXY(x, y);
+    if (row < 0 || !IsInputColumn(column)) {
+        return false;
+    }
+    const QString text = list.CellTextAt(row, column);
+    const std::optional<QString> stepped =
+        WheelSteppedText(column, text, deltaY, Keyboard::AsyncControlKey());
+    if (!stepped) {
+        return false;
+    }
+    if (*stepped != text) {
+        list.SetCellTextAt(row, column, *stepped);
+    }
+    BerechneWerte();
+    Canvas1()->Refresh(false);
+    return true;
+}
+
+bool Vektrano::ListBox1_KeyDown(DesktopListBox& list, const QString& key) {
+    if (key == QStringLiteral("\x1b")) {
+        list.SetSelectedRowIndex(-1);
+        return true;
+    }
     return false;
 }
 
-bool Vektrano::ListBox1_KeyDown(DesktopListBox&, const QString&) {
-    return false;
-}
-
-bool Vektrano::ListBox1_MouseDown(DesktopListBox&, int, int) {
-    return false;
+bool Vektrano::ListBox1_MouseDown(DesktopListBox& list, int, int y) {
+    return y < list.HeaderHeight();
 }

@@ -1,14 +1,132 @@
+// The force table's look: striped rows, the selection tint, input boxes and name boxes
+// in the force's colour; the selection mirror for the diagrams; cell tooltips.
+
 #include "app/Vektrano.h"
+#include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
+#include "platform/Errors.h"
+#include "platform/Graphics.h"
+#include "platform/Services.h"
+#include "table/CellKeyFilter.h"
 
-bool Vektrano::ListBox1_PaintCellBackground(DesktopListBox&, Graphics&, int, int) {
+namespace {
+
+constexpr Color kStripe = Color::RGB(234, 242, 248);
+constexpr Color kStripeLine = Color::RGB(245, 248, 255);
+constexpr Color kSelectionTint = Color::RGB(0, 90, 180, 60);
+constexpr Color kInputBox = Color::RGB(255, 255, 204);
+constexpr Color kNameBoxEven = Color::RGB(245, 248, 255);
+
+bool holdsColor(const QVariant& tag) {
+    return tag.isValid() && tag.metaType() == QMetaType::fromType<Color>();
+}
+
+double baseline(const Graphics& g) {
+    return 0.5 * g.Height() + 0.5 * g.TextHeight() - 2;
+}
+
+}  // namespace
+
+bool Vektrano::ListBox1_PaintCellBackground(DesktopListBox& list, Graphics& g, int row,
+                                            int column) {
+    const double w = g.Width();
+    const double h = g.Height();
+    const bool odd = row % 2 == 1;
+
+    g.DrawingColor = odd ? Color::White() : kStripe;
+    g.FillRectangle(0, 0, w, h);
+    if (!odd) {
+        g.DrawingColor = DarkerColor(kStripeLine, 0.2);
+        g.DrawLine(0, 0, w, 0);
+        g.DrawLine(0, h - 1, w, h - 1);
+    }
+    if (row == list.SelectedRowIndex()) {
+        g.DrawingColor = kSelectionTint;
+        g.FillRectangle(0, 0, w, h);
+    }
+
+    if (IsInputColumn(column)) {
+        try {
+            if (row < list.RowCount() && column < list.ColumnCount()) {
+                g.DrawingColor = kInputBox;
+                g.FillRoundRectangle(2, 2, w - 4, h - 4, 10, 10);
+                g.DrawingColor = DarkerColor(kInputBox, 0.4);
+                g.DrawRoundRectangle(2, 2, w - 4, h - 4, 10, 10);
+            }
+        } catch (const OutOfBoundsException&) {
+            // The row went away while it was painted: it keeps what it has.
+        }
+    } else if (column == 0) {
+        Color box = odd ? Color::White() : kNameBoxEven;
+        try {
+            if (row < list.RowCount()) {
+                const QVariant tag = list.RowTagAt(row);
+                if (holdsColor(tag)) {
+                    box = tag.value<Color>();
+                }
+            }
+        } catch (const OutOfBoundsException&) {
+            // Painted like a row without a colour.
+        }
+        try {
+            if (row < list.RowCount() && list.ColumnCount() > 0) {
+                const QString name = list.CellTextAt(row, 0);
+                const double nameWidth = g.TextWidth(name);
+                const double lineHeight = g.TextHeight();
+                g.DrawingColor = box;
+                g.FillRoundRectangle(5, 5, nameWidth + 8, lineHeight + 8, 10, 10);
+                g.DrawingColor = DarkerColor(box, 0.5);
+                g.DrawRoundRectangle(5, 5, nameWidth + 8, lineHeight + 8, 10, 10);
+            }
+        } catch (const OutOfBoundsException&) {
+            // As above: the row went away.
+        }
+    }
+    return true;
+}
+
+bool Vektrano::ListBox1_PaintCellText(DesktopListBox& list, Graphics& g, int row, int column, int,
+                                      int) {
+    if (IsInputColumn(column)) {
+        g.DrawingColor = Color::Black();
+        const QString text = list.CellTextAt(row, column);
+        g.DrawText(text, g.Width() - g.StringWidth(text) - 5, baseline(g));
+        return true;
+    }
+    if (column == 0) {
+        g.DrawingColor = DarkerColor(list.RowTagAt(row).value<Color>(), 0.5);
+        g.DrawText(list.CellTextAt(row, 0), 5, baseline(g));
+        return true;
+    }
     return false;
 }
 
-bool Vektrano::ListBox1_PaintCellText(DesktopListBox&, Graphics&, int, int, int, int) {
-    return false;
+void Vektrano::ListBox1_SelectionChanged(DesktopListBox& list) {
+    const int selected = list.SelectedRowIndex();
+    if (selected < 0) {
+        Zeile = -1;
+        ZeileMaus = false;
+        Canvas1()->Refresh(false);
+    } else if (selected != Zeile) {
+        Zeile = selected;
+        ZeileMaus = true;
+        Canvas1()->Refresh(false);
+    }
 }
 
-void Vektrano::ListBox1_MouseMove(DesktopListBox&, int, int) {}
-
-void Vektrano::ListBox1_SelectionChanged(DesktopListBox&) {}
+void Vektrano::ListBox1_MouseMove(DesktopListBox& list, int x, int y) {
+    try {
+        const int row = list.RowFromXY(x, y);
+        const int column = list.ColumnFromXY(x, y);
+        list.SetTooltip(QString());
+        if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= tooltips.size()) {
+            return;
+        }
+        const Dictionary& cells = tooltips[static_cast<std::size_t>(row)];
+        if (const auto found = cells.find(column); found != cells.end()) {
+            list.SetTooltip(found->second);
+        }
+    } catch (const RuntimeException& error) {
+        System::DebugLog(QStringLiteral("Fehler im MouseMove-Event: ") + error.Message());
+    }
+}

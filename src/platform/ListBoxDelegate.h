@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class DesktopListBox;
+class QPainter;
+
+// Paints the cells of a DesktopListBox through its paint events and makes its cell
+// editors.
+//
+// Every cell is painted by PaintCellBackground and then PaintCellText, each with a
+// Graphics whose origin is the cell's top left corner, clipped to the cell, in the
+// list's font. When PaintCellText declines, the cell's text or checkbox is drawn plainly:
+// the list paints no selection, focus or hover marks of its own.
+//
+// Keys typed into an editor go to the list box's key filter first; only the keys it
+// passes reach the editor and the usual ending keys (Tab, Return, Escape).
+class ListBoxDelegate : public QStyledItemDelegate {
+  public:
+    explicit ListBoxDelegate(DesktopListBox& list);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // The background of one cell, also of the rows below the last one.
+    void paintBackground(QPainter& painter, const QRect& cell, int row, int column) const;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    bool paintText(QPainter& painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+
+    DesktopListBox& list_;
+};

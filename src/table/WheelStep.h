@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The text of an input cell after one turn of the mouse wheel, or nothing when the cell
+// does not take the wheel (not an input column, an empty text, or no number).
+//
+// The value moves by 1, or 10 with the Control key, up for a positive deltaY and down
+// for a negative one (0 leaves it, but still bounds it). A force stays at 0 or above,
+// a position within -100000 to 100000, and an angle is wrapped into 0 to below 360 with
+// its fraction kept. The new text has as many fraction digits as the old one.
+std::optional<QString> WheelSteppedText(int column, const QString& text, int deltaY, bool control);
