@@ -23,19 +23,7 @@ LogWindow::LogWindow() {
 }
 
 ::LogWindow& Global::LogWindow() {
-    QPointer<::LogWindow>& window = instance();
-    if (window.isNull() || window->IsClosed()) {
-        auto* made = new ::LogWindow();
-        window = made;
-        try {
-            made->Construct();
-        } catch (...) {
-            window.clear();
-            delete made;
-            throw;
-        }
-    }
-    return *window;
+    return ImplicitInstance(instance(), true);
 }
 
 void LogWindow::Layout() {
@@ -114,7 +102,6 @@ void LogWindow::Event_Opening() {
 }
 
 void LogWindow::Event_Closing() {
-    closed_ = true;
     // At quit the main window may be gone already; never build one just to clear the flag.
     if (::Vektrano* main = Global::VektranoIfOpen()) {
         main->Logbool = false;

@@ -17,9 +17,6 @@ class LogWindow : public DesktopWindow {
     bool TextArea1_MouseWheel(DesktopTextArea& area, int x, int y, int deltaX, int deltaY);
     bool IsEventImplemented(const QString& eventName) const;
 
-    // True once the window has begun to close; a closed window is never shown again.
-    bool IsClosed() const { return closed_; }
-
   protected:
     void Layout() override;
     void CreateControls() override;
@@ -28,8 +25,6 @@ class LogWindow : public DesktopWindow {
 
   private:
     void CreateControls0();
-
-    bool closed_ = false;
 };
 
 namespace Global {

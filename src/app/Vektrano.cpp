@@ -25,21 +25,7 @@ Vektrano::~Vektrano() {
 }
 
 ::Vektrano& Global::Vektrano() {
-    QPointer<::Vektrano>& window = instance();
-    if (window.isNull()) {
-        auto* made = new ::Vektrano();
-        // Registered before it is built, so that code running during the build reaches
-        // this window rather than making a second one.
-        window = made;
-        try {
-            made->Construct();
-        } catch (...) {
-            window.clear();
-            delete made;
-            throw;
-        }
-    }
-    return *window;
+    return ImplicitInstance(instance(), false);
 }
 
 ::Vektrano* Global::VektranoIfOpen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
@@ -82,6 +83,9 @@ class DesktopWindow : public QMainWindow {
     // Every open window of the program, in the order they were made.
     static const std::vector<DesktopWindow*>& Windows();
 
+    // True once the window has begun to close; a closed window is never shown again.
+    bool IsClosed() const { return closing_; }
+
   protected:
     virtual void Layout() {}
     virtual void CreateControls() {}
@@ -107,3 +111,23 @@ class DesktopWindow : public QMainWindow {
     bool closing_ = false;
     bool applying_ = false;
 };
+
+// The one window of class W, kept in slot: made and built when there is none (or, with
+// replaceClosed, when the last one has begun to close), the same window otherwise. The
+// window is registered before it is built, so code running while it is built reaches it
+// instead of making another.
+template <class W>
+W& ImplicitInstance(QPointer<W>& slot, bool replaceClosed) {
+    if (slot.isNull() || (replaceClosed && slot->IsClosed())) {
+        auto* made = new W();
+        slot = made;
+        try {
+            made->Construct();
+        } catch (...) {
+            slot.clear();
+            delete made;
+            throw;
+        }
+    }
+    return *slot;
+}
