@@ -10,6 +10,7 @@
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
 #include "support/TestMain.h"
+#include "platform/Text.h"
 #include "support/WindowFixture.h"
 #include "table/CellKeyFilter.h"
 #include "table/WheelStep.h"
@@ -31,6 +32,7 @@ class CellEditingTest : public QObject {
     void tabMovesTheEditAlongTheInputCells();
     void pressOpensOnlyInputCells();
     void everyEndedEditRecalculatesAndRepaints();
+    void newForceIsComputedWhenItsEditEnds();
     void pasteKeepsWhatTheFilterTakes();
     void wheelStepsTheCellUnderThePointer();
     void wheelDeclinesWhereItHasNothingToStep();
@@ -302,6 +304,25 @@ void CellEditingTest::everyEndedEditRecalculatesAndRepaints() {
     list.EditCellAt(0, 2);
     QTest::keyClick(editor(list), Qt::Key_Escape);
     QVERIFY(list.ActiveTextControl() != nullptr);
+}
+
+void CellEditingTest::newForceIsComputedWhenItsEditEnds() {
+    WindowFixture w;
+    DesktopListBox& list = *w->ListBox1();
+    w->ErstelleKraftEinwirkend();
+    QCOMPARE(list.RowCount(), 1);
+    QVERIFY(editor(list) != nullptr);
+    QVERIFY(list.CellTextAt(0, 4).isEmpty());
+    QVERIFY(w->tooltips.empty());
+
+    // Accepting the random force unchanged computes the row.
+    QTest::keyClick(editor(list), Qt::Key_Return);
+    QTRY_COMPARE(w->tooltips.size(), std::size_t{1});
+    for (int c = 4; c <= 8; ++c) {
+        QVERIFY(!list.CellTextAt(0, c).isEmpty());
+    }
+    QCOMPARE(w->ResultierendeKraft, Val(list.CellTextAt(0, 1)));
+    QVERIFY(w->Log.startsWith(QStringLiteral("Berechnung für Kraft F1:\n")));
 }
 
 void CellEditingTest::pasteKeepsWhatTheFilterTakes() {
