@@ -1,0 +1,75 @@
+# Shared set-up of the end-to-end tests: a private X server and the real program in it.
+# Source this file, then call start_x, start_program and wait_window.
+#   start_x               starts Xvfb on a free display and exports DISPLAY
+#   start_program PROG [ARGS]  starts the program, its pid in $app
+#   wait_window           waits for the main window, its id in $window
+#   close_window          asks the window to close as a window manager does
+#   wait_exit             waits for the program to end, its exit code in $code
+# Everything started here is stopped when the script exits.
+title="Vektrano - Version 16.2.58"
+e2e_dir="$(cd "$(dirname "$0")" && pwd)"
+app=""
+xvfb=""
+
+e2e_cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    return 0
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "$*"
+    exit 1
+}
+
+start_x() {
+    for tool in Xvfb xdotool; do
+        command -v "$tool" >/dev/null 2>&1 || fail "missing $tool"
+    done
+    n=$(( ($$ % 400) + 100 ))
+    while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
+    display=":$n"
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY="$display"
+    unset QT_QPA_PLATFORM
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    export XDG_RUNTIME_DIR
+    i=0
+    until xdotool getmouselocation >/dev/null 2>&1; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "X server did not start"
+        sleep 0.1
+    done
+}
+
+start_program() {
+    "$@" >/dev/null 2>&1 &
+    app=$!
+}
+
+wait_window() {
+    window=""
+    i=0
+    while [ -z "$window" ]; do
+        i=$((i + 1))
+        [ $i -gt 300 ] && fail "no window titled '$title'"
+        window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
+        [ -z "$window" ] && sleep 0.1
+    done
+}
+
+close_window() {
+    python3 "$e2e_dir/close_window.py" "$window" || fail "could not send the close request"
+}
+
+wait_exit() {
+    i=0
+    while kill -0 "$app" 2>/dev/null; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "program still running"
+        sleep 0.1
+    done
+    wait "$app"
+    code=$?
+    app=""
+}
