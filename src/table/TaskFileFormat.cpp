@@ -12,6 +12,14 @@ namespace {
 const QString kSeparator = QStringLiteral(",");
 constexpr qsizetype kFields = 5;
 
+// A field as it goes into a cell: NUL characters and byte-order marks, which no cell
+// shows, are left out.
+QString cellText(QString field) {
+    field.remove(QChar(u'\0'));
+    field.remove(QChar(0xFEFF));
+    return field;
+}
+
 }  // namespace
 
 QString HeaderLine() {
@@ -39,11 +47,11 @@ std::optional<TaskRow> ParseDataLine(const QString& line) {
         return std::nullopt;
     }
     TaskRow row;
-    row.force = fields[0];
-    row.angle = fields[1];
-    row.checked = fields[2].trimmed().toLower() == QLatin1String("checked");
-    row.positionX = fields[3];
-    row.positionY = fields[4];
+    row.force = cellText(fields[0]);
+    row.angle = cellText(fields[1]);
+    row.checked = cellText(fields[2]).trimmed().toLower() == QLatin1String("checked");
+    row.positionX = cellText(fields[3]);
+    row.positionY = cellText(fields[4]);
     return row;
 }
 
