@@ -18,6 +18,11 @@ done
 
 start_x
 unset QT_LOGGING_RULES QT_LOGGING_CONF
+# The leak checker of a sanitized build lists its suppressions at exit: its own words,
+# not the program's.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+fi
 start_program "$e2e_tmp/vektrano"
 wait_window
 close_window
