@@ -1,6 +1,7 @@
 #include "table/TaskFileFormat.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/Text.h"
 #include "platform/TextStreams.h"
@@ -12,12 +13,15 @@ namespace {
 const QString kSeparator = QStringLiteral(",");
 constexpr qsizetype kFields = 5;
 
-// A field as it goes into a cell: NUL characters and byte-order marks, which no cell
-// shows, are left out.
-QString cellText(QString field) {
-    field.remove(QChar(u'\0'));
-    field.remove(QChar(0xFEFF));
-    return field;
+// A line without its NUL characters and byte-order marks, which no cell shows.
+QString withoutHiddenCharacters(const QString& line) {
+    const auto hidden = [](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; };
+    if (std::none_of(line.cbegin(), line.cend(), hidden)) {
+        return line;
+    }
+    QString cleaned = line;
+    cleaned.removeIf(hidden);
+    return cleaned;
 }
 
 }  // namespace
@@ -42,16 +46,16 @@ HeaderCheck CheckHeader(const QString& line) {
 }
 
 std::optional<TaskRow> ParseDataLine(const QString& line) {
-    const QStringList fields = SplitFields(line, kSeparator);
+    const QStringList fields = SplitFields(withoutHiddenCharacters(line), kSeparator);
     if (fields.size() < kFields) {
         return std::nullopt;
     }
     TaskRow row;
-    row.force = cellText(fields[0]);
-    row.angle = cellText(fields[1]);
-    row.checked = cellText(fields[2]).trimmed().toLower() == QLatin1String("checked");
-    row.positionX = cellText(fields[3]);
-    row.positionY = cellText(fields[4]);
+    row.force = fields[0];
+    row.angle = fields[1];
+    row.checked = fields[2].trimmed().toLower() == QLatin1String("checked");
+    row.positionX = fields[3];
+    row.positionY = fields[4];
     return row;
 }
 
