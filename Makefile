@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build program benchmarks run test bench format clean
 
 all: build
 
@@ -14,16 +14,24 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >/dev/null
 
+# Everything: the program, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# What each goal needs and no more.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vektrano
+
+benchmarks: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vektrano_bench
+
+run: program
 	@./$(BUILD)/vektrano
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
-bench: build
+bench: benchmarks
 	@QT_QPA_PLATFORM=offscreen ./$(BUILD)/vektrano_bench
 
 format:

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QWheelEvent>
 
 #include "app/LogWindow.h"
@@ -49,6 +51,7 @@ class LogWindowTest : public QObject {
     void copiesTheTextWhenItOpens();
     void oneWindowUntilItCloses();
     void closingClearsLogbool();
+    void textFollowsTheTableInPlace();
     void closingAfterTheMainWindowBuildsNone();
     void wheelHandler_data();
     void wheelHandler();
@@ -133,6 +136,41 @@ void LogWindowTest::closingClearsLogbool() {
     QCOMPARE(log.TextArea1()->Text(), w->Log);
     closeAndFree(log);
     QVERIFY(!w->Logbool);
+}
+
+// While the table changes, the text follows it without moving the reader's place; a
+// recalculation that changes nothing leaves the text and its selection alone.
+void LogWindowTest::textFollowsTheTableInPlace() {
+    WindowFixture w;
+    DesktopListBox& list = *w->ListBox1();
+    for (int i = 1; i <= 30; ++i) {
+        list.AddRow({QStringLiteral("F%1").arg(i), QString::number(i), QString::number(7 * i)});
+    }
+    w->BerechneWerte();
+    LogWindow& log = Global::LogWindow();
+    w->Logbool = true;
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    DesktopTextArea* area = log.TextArea1();
+    QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 100);
+    bar->setValue(100);
+
+    list.SetCellTextAt(0, 1, QStringLiteral("99"));
+    w->BerechneWerte();
+    QCOMPARE(area->Text(), w->Log);
+    QCOMPARE(bar->value(), 100);
+
+    QTextCursor selection(area->document());
+    selection.setPosition(10);
+    selection.setPosition(20, QTextCursor::KeepAnchor);
+    area->setTextCursor(selection);  // which scrolls to it
+    bar->setValue(100);
+    const QSignalSpy changes(area, &QPlainTextEdit::textChanged);
+    w->BerechneWerte();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(area->textCursor().selectionStart(), 10);
+    QCOMPARE(area->textCursor().selectionEnd(), 20);
+    QCOMPARE(bar->value(), 100);
 }
 
 void LogWindowTest::closingAfterTheMainWindowBuildsNone() {

@@ -1,6 +1,7 @@
 // The task-file format on its own: names, header checks, data lines, line reading and
 // whole files from bytes, without a window or a disk.
 
+#include <QStringEncoder>
 #include <QTest>
 #include <random>
 
@@ -32,18 +33,29 @@ QStringList describe(const std::vector<TaskRow>& rows) {
     return out;
 }
 
+// The text in UTF-16 of the given byte order, after its byte-order mark.
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QStringEncoder encode(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(encode(text));
+}
+
 TaskFile::Contents readBytes(const QByteArray& bytes) {
     TextInputStream in(bytes);
     return TaskFile::Read(in);
 }
 
-// The lines of a text by a second, simpler route: decode everything, turn CR LF and CR
-// into LF, split. A final line break does not start another line.
-QStringList referenceLines(QByteArray bytes) {
+// The text of UTF-8 bytes: all of them decoded, a byte-order mark at the start left out.
+QString referenceText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
     }
-    QString text = QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+// The lines of a text by a second, simpler route: decode everything, turn CR LF and CR
+// into LF, split. A final line break does not start another line.
+QStringList referenceLines(const QByteArray& bytes) {
+    QString text = referenceText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     if (text.isEmpty()) {
@@ -189,6 +201,18 @@ void TaskFileFormatTest::lineReading_data() {
                                    << QStringList{"1\uFFFD2", "\uFFFD"};
     QTest::newRow("NUL kept") << QByteArray("a\0b\n", 4)
                               << QStringList{QString("a") + QChar(0) + "b"};
+    // U+0A0A and U+0D0D are made of line-break bytes; only whole code units break lines.
+    QTest::newRow("UTF-16 little endian")
+        << utf16(QStringLiteral("a,\u0A0A\r\n\u00E4\r\u0D0D\U0001D6FC\n"), true)
+        << QStringList{"a,\u0A0A", "\u00E4", "\u0D0D\U0001D6FC"};
+    QTest::newRow("UTF-16 big endian")
+        << utf16(QStringLiteral("x,y\r\n\u0A0Az"), false) << QStringList{"x,y", "\u0A0Az"};
+    QTest::newRow("UTF-16 mark alone") << QByteArray("\xFE\xFF") << QStringList();
+    QTest::newRow("UTF-16 lone surrogate and odd last byte") << QByteArray(
+                                                                    "\xFF\xFE\x00\xD8"
+                                                                    "A\0\n\0B",
+                                                                    9)
+                                                             << QStringList{"\uFFFDA", "\uFFFD"};
 }
 
 void TaskFileFormatTest::lineReading() {
@@ -237,6 +261,18 @@ void TaskFileFormatTest::wholeFile_data() {
         << HeaderCheck::Accepted << QStringList{"1|2|x|3|4"};
     QTest::newRow("CR-only lines") << QByteArray(kHeader + "\r1,2,3,Checked\r1,2,checked,3,4\r")
                                    << HeaderCheck::Accepted << QStringList{"1|2|x|3|4"};
+    QTest::newRow("NUL and marks left out of the fields")
+        << h + QByteArray(
+                   "1\0"
+                   "2,\xEF\xBB\xBF"
+                   "30,Che\0cked,\0,\xEF\xBB\xBF\n",
+                   25)
+        << HeaderCheck::Accepted << QStringList{"12|30|x||"};
+    QTest::newRow("UTF-16 with CR LF")
+        << utf16(QString::fromLatin1(kHeader) +
+                     QStringLiteral("\r\n12,30\u00B0,Checked,1.5,-2\r\n20,45,Unchecked,,\r\n"),
+                 true)
+        << HeaderCheck::Accepted << QStringList{"12|30\u00B0|x|1.5|-2", "20|45|-||"};
 }
 
 void TaskFileFormatTest::wholeFile() {
@@ -249,10 +285,11 @@ void TaskFileFormatTest::wholeFile() {
 }
 
 // Byte strings made mostly of the characters that matter to the format, with stray bytes
-// of every value: each must read exactly as its lines say, without a crash.
+// of every value: each must read exactly as its lines say, without a crash, and its text
+// in UTF-16 must read the same.
 void TaskFileFormatTest::randomBytesReadLikeTheirLines() {
     std::mt19937 random(4711);
-    const QByteArray alphabet = QByteArray(",,,,\r\n\n1-.Checked ") + "\xEF\xBB\xBF\xC3\xA4";
+    const QByteArray alphabet = QByteArray(",,,,\r\n\n1-.Checked \0", 19) + "\xEF\xBB\xBF\xC3\xA4";
     for (int round = 0; round < 4000; ++round) {
         const int length = std::uniform_int_distribution<int>(0, 120)(random);
         QByteArray bytes;
@@ -288,8 +325,13 @@ void TaskFileFormatTest::randomBytesReadLikeTheirLines() {
         QCOMPARE(describe(contents.rows), describe(expected));
         for (const TaskRow& row : contents.rows) {
             const QString all = describe(row);
-            QVERIFY(!all.contains(u'\r') && !all.contains(u'\n'));
+            QVERIFY(!all.contains(u'\r') && !all.contains(u'\n') && !all.contains(QChar(0)) &&
+                    !all.contains(QChar(0xFEFF)));
         }
+
+        const TaskFile::Contents wide = readBytes(utf16(referenceText(bytes), round % 2 == 0));
+        QCOMPARE(wide.header, contents.header);
+        QCOMPARE(describe(wide.rows), describe(contents.rows));
     }
 }
 

@@ -2,12 +2,15 @@
 // table loads when it opens.
 
 #include <dlfcn.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -20,6 +23,7 @@
 
 #include "platform/DesktopListBox.h"
 #include "platform/FolderItem.h"
+#include "platform/TextStreams.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -141,25 +145,72 @@ void savePath(Vektrano& w, const QString& path) {
 }
 
 // Lowers the largest file this process may write, so that writing fails halfway with
-// "File too large", as on a full disk.
+// "File too large", as on a full disk. The signal that the system sends then is left to
+// what start-up made of it.
 class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
-        std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
   private:
     rlimit saved_{};
+};
+
+bool fileSizeSignalIgnored() {
+    struct sigaction current {};
+    sigaction(SIGXFSZ, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
+// While it lives, this thread lacks the capabilities that let root pass over file
+// permissions, so that they count for root as for anyone; nothing changes for others.
+class PermissionsApply {
+  public:
+    PermissionsApply() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        }
+        changed_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~PermissionsApply() {
+        if (changed_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool changed_ = false;
+};
+
+// Takes the right to add entries away from a folder while it lives.
+class ClosedFolder {
+  public:
+    explicit ClosedFolder(QString path) : path_(std::move(path)) {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ClosedFolder() {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ClosedFolder(const ClosedFolder&) = delete;
+    ClosedFolder& operator=(const ClosedFolder&) = delete;
+
+  private:
+    QString path_;
 };
 
 }  // namespace
@@ -177,6 +228,8 @@ class TaskFilesTest : public QObject {
     void importedRowsGetColoursAndCheckboxes();
     void readFailingHalfwayKeepsTheTable();
     void bigFilesImportWhole();
+    void encodingsReadAlike_data();
+    void encodingsReadAlike();
     void randomBytesNeverHalfReplaceTheTable();
 
     void refusedSaveWritesNothing_data();
@@ -185,6 +238,8 @@ class TaskFilesTest : public QObject {
     void savedTableReadsBackTheSame();
     void savingReplacesAnExistingFile();
     void failedSaveKeepsTheOldFile();
+    void savingInAFolderClosedToNewFiles_data();
+    void savingInAFolderClosedToNewFiles();
 
     void randomTaskStaysSilent_data();
     void randomTaskStaysSilent();
@@ -359,11 +414,45 @@ void TaskFilesTest::bigFilesImportWhole() {
     QCOMPARE(list.CellTextAt(0, 1), QString::fromLatin1(longForce));
 }
 
+void TaskFilesTest::encodingsReadAlike_data() {
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-8") << QByteArray() << int(QStringConverter::Utf8);
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") << int(QStringConverter::Utf8);
+    QTest::newRow("UTF-16 little endian")
+        << QByteArray("\xFF\xFE") << int(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 big endian") << QByteArray("\xFE\xFF") << int(QStringConverter::Utf16BE);
+}
+
+// A task saved in any encoding that its byte-order mark names reads the same, also as
+// the random task, whose first line is found in the file's own code units.
+void TaskFilesTest::encodingsReadAlike() {
+    QFETCH(QByteArray, mark);
+    QFETCH(int, encoding);
+    // U+0A0A is made of two line-feed bytes in UTF-16.
+    const QString header = QStringLiteral("\u0A0A,Spalte3,CheckboxStatus,PositionX,PositionY");
+    QStringEncoder encode(static_cast<QStringConverter::Encoding>(encoding));
+    QTemporaryDir app;
+    QVERIFY(QDir().mkpath(app.filePath(QStringLiteral("Aufgaben"))));
+    const QString file = app.filePath(QStringLiteral("Aufgaben/a.csv"));
+    writeFile(file,
+              mark + QByteArray(encode(header + QStringLiteral("\r\n12,30\u00B0,Checked,1.5,-2\r\n"
+                                                               "20,45,Unchecked,,\r\n"))));
+    QCOMPARE(TextInputStream::ReadFirstLine(FolderItem(file)), header);
+
+    WindowFixture w(false);
+    w.services.applicationFolder = app.path();
+    w.open();
+    QCOMPARE(w.services.messages, QStringList());
+    QCOMPARE(rowsOf(*w->ListBox1()), (QStringList{"F1|12|30\u00B0|x|1.5|-2", "F2|20|45|-||"}));
+}
+
 // Whatever the bytes, the table afterwards is either the old one with a message, or the
-// file's rows named F1 onwards with no line break or byte-order mark in any cell.
+// file's rows named F1 onwards with no line break byte-order mark or NUL in
+// any cell.
 void TaskFilesTest::randomBytesNeverHalfReplaceTheTable() {
     std::mt19937 random(815);
-    const QByteArray alphabet("\n\r,,,,1.Checked\xEF\xBB\xBF");
+    const QByteArray alphabet("\n\r,,,,1.Checked\0\xEF\xBB\xBF", 19);
     WindowFixture w;
     for (int round = 0; round < 40; ++round) {
         QByteArray bytes = round % 2 ? QByteArray() : kHeader.toUtf8() + "\r\n";
@@ -391,7 +480,7 @@ void TaskFilesTest::randomBytesNeverHalfReplaceTheTable() {
         for (int r = 0; r < after.size(); ++r) {
             QVERIFY(after[r].startsWith(QStringLiteral("F%1|").arg(r + 1)));
             QVERIFY(!after[r].contains(u'\r') && !after[r].contains(u'\n') &&
-                    !after[r].contains(QChar(0xFEFF)));
+                    !after[r].contains(QChar(0xFEFF)) && !after[r].contains(QChar(0)));
         }
     }
 }
@@ -492,8 +581,10 @@ void TaskFilesTest::savingReplacesAnExistingFile() {
 }
 
 // A save that fails halfway reports the failure, never success, and the file that was
-// there keeps its content; no half-written file is left behind.
+// there keeps its content; no half-written file is left behind. Start-up has told the
+// system not to end the program when a file grows past its limit.
 void TaskFilesTest::failedSaveKeepsTheOldFile() {
+    QVERIFY2(fileSizeSignalIgnored(), "a file over the size limit would end the program");
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("aufgabe.csv"));
     writeFile(target, "alte Aufgabe\n");
@@ -511,6 +602,56 @@ void TaskFilesTest::failedSaveKeepsTheOldFile() {
     QVERIFY(w.services.messages[0].size() > kSaveError.size());
     QCOMPARE(readFile(target), QByteArray("alte Aufgabe\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"aufgabe.csv"});
+}
+
+void TaskFilesTest::savingInAFolderClosedToNewFiles_data() {
+    QTest::addColumn<QString>("old");  // empty: no file yet
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("writable file is written in place") << "alte Aufgabe\n" << true << true;
+    QTest::newRow("read-only file") << "alte Aufgabe\n" << false << false;
+    QTest::newRow("no file yet") << QString() << true << false;
+}
+
+// In a folder that takes no new file, a file that may be written is saved in place; a
+// file that cannot be made or written there is reported, never claimed saved. Root,
+// whom permissions do not stop, sheds that right for the save.
+void TaskFilesTest::savingInAFolderClosedToNewFiles() {
+    QFETCH(QString, old);
+    QFETCH(bool, writable);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("aufgabe.csv"));
+    if (!old.isEmpty()) {
+        writeFile(target, old.toUtf8());
+        if (!writable) {
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
+        }
+    }
+    WindowFixture w;
+    importPath(w.window(), fixture(QStringLiteral("blank_line.csv")));
+    {
+        const ClosedFolder closed(folder.path());
+        const PermissionsApply permissions;
+        QFile probe(folder.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this process may add files to any folder");
+        }
+        savePath(w.window(), target);
+    }
+    QCOMPARE(w.services.messages.size(), 1);
+    if (saved) {
+        QCOMPARE(w.services.messages[0], kSaved);
+        QCOMPARE(readFile(target), kHeader.toUtf8() + "\n12,30,Unchecked,1,2\n");
+    } else {
+        QVERIFY2(w.services.messages[0].startsWith(kSaveError), qPrintable(w.services.messages[0]));
+        QCOMPARE(QFileInfo::exists(target), !old.isEmpty());
+        if (!old.isEmpty()) {
+            QCOMPARE(readFile(target), old.toUtf8());
+        }
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), old.isEmpty() ? 0 : 1);
 }
 
 void TaskFilesTest::randomTaskStaysSilent_data() {

@@ -3,7 +3,8 @@
 # Packages already present are skipped; apt-get runs only when something is missing.
 set -eu
 
-PACKAGES="cmake g++ make pkg-config python3 qt6-base-dev qt6-svg-dev fonts-dejavu-core libbenchmark-dev \
+PACKAGES="cmake g++ make pkg-config python3 qt6-base-dev qt6-svg-dev qt6-translations-l10n \
+fonts-dejavu-core libbenchmark-dev \
 xvfb xauth xdotool"
 
 missing=""

@@ -7,6 +7,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Vektrano.h"
 #include "platform/EventGuard.h"
+#include "platform/ToolkitSetup.h"
 
 // Keeps the resources of the static library in the program.
 static void initResources() {
@@ -29,6 +30,7 @@ void ApplicationAddMenuHandlers() {}
 
 void NewAppInstance(int& argc, char** argv) {
     auto app = std::make_unique<App>(argc, argv);
+    ToolkitSetup::LoadGermanTranslations();
     app->Constructor();
     app->SetVersionData(16, 2, 0, 58, 3, QString(), QString(),
                         QStringLiteral("Vektrano – Statik in der Ebene"));
@@ -38,6 +40,7 @@ void NewAppInstance(int& argc, char** argv) {
 }
 
 void EarlyStartup(int& argc, char** argv) {
+    ToolkitSetup::IgnoreFileSizeSignal();
     // High-resolution displays are supported by Qt 6 without a switch.
     initResources();
     InitFileTypes();

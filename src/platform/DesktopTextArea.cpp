@@ -17,7 +17,16 @@ QString DesktopTextArea::Text() const {
 }
 
 void DesktopTextArea::SetText(const QString& text) {
+    // The same text again leaves everything as it is, the selection too.
+    if (text == toPlainText()) {
+        return;
+    }
+    // A new text keeps the place that the reader has scrolled to, as far as it reaches.
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
     setPlainText(text);
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
 }
 
 void DesktopTextArea::SetFontSize(float size) {

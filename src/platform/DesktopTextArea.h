@@ -19,6 +19,8 @@ class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
     QWidget* widget() override { return this; }
 
     QString Text() const;
+    // Replaces the whole text and keeps the scroll position; an unchanged text is left
+    // alone, with its selection.
     void SetText(const QString& text);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);

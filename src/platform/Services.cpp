@@ -4,11 +4,15 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
+
+// The debug log: silent unless its debug messages are switched on, for example with
+// QT_LOGGING_RULES="vektrano.debug=true".
+Q_LOGGING_CATEGORY(debugLogCategory, "vektrano", QtInfoMsg)
 
 std::mt19937_64& engine() {
     static std::mt19937_64 e{std::random_device{}()};
@@ -29,9 +33,7 @@ PlatformServices DefaultServices() {
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
-    s.debugLog = [](const QString& text) {
-        std::fprintf(stderr, "Vektrano: %s\n", text.toLocal8Bit().constData());
-    };
+    s.debugLog = [](const QString& text) { qCDebug(debugLogCategory).noquote() << text; };
     s.openFileDialog = [](const QString& filter) -> std::optional<QString> {
         const QString path =
             QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);

@@ -13,7 +13,8 @@
 struct PlatformServices {
     // Shows a modal message box with the text.
     std::function<void(const QString& text)> showMessage;
-    // Writes one line to the system debug log.
+    // Writes one line to the debug log: debug messages of the toolkit's logging category
+    // "vektrano", which are off unless switched on.
     std::function<void(const QString& text)> debugLog;
     // File dialogs: the chosen path, or nothing when the user cancels.
     std::function<std::optional<QString>(const QString& filter)> openFileDialog;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 
 #include "platform/Errors.h"
 #include "platform/FolderItem.h"
@@ -37,8 +39,46 @@ bool readChunk(QFile& file, QByteArray& into) {
     return got > 0;
 }
 
-qsizetype bomLength(const QByteArray& bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+// How the bytes of a text stand for its characters, told by the byte-order mark at its
+// start; without one the text is UTF-8.
+enum class Encoding { Utf8, Utf16LE, Utf16BE };
+
+struct Mark {
+    Encoding encoding;
+    qsizetype length;
+};
+
+Mark markOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        return {Encoding::Utf8, 3};
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        return {Encoding::Utf16LE, 2};
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        return {Encoding::Utf16BE, 2};
+    }
+    return {Encoding::Utf8, 0};
+}
+
+// UTF-16 text after its mark as UTF-8, so that lines are found the same way in every
+// file. A surrogate without its partner and an odd last byte read as U+FFFD; a further
+// mark stays a character of the text.
+QByteArray utf16ToUtf8(const QByteArray& bytes, Mark mark) {
+    QStringDecoder decoder(
+        mark.encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(QByteArrayView(bytes).sliced(mark.length));
+    QChar* data = text.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (data[i].isSurrogate()) {
+            data[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return text.toUtf8();
 }
 
 // Index of the first CR or LF at or after from, or the size when there is none.
@@ -52,10 +92,35 @@ qsizetype lineBreak(const QByteArray& bytes, qsizetype from) {
     return i;
 }
 
+// Whether the start of a file, as read so far, holds a line break at or after the byte
+// index from, in the code units of the file's encoding.
+bool holdsLineBreak(const QByteArray& bytes, qsizetype from) {
+    const Mark mark = markOf(bytes);
+    if (mark.encoding == Encoding::Utf8) {
+        return lineBreak(bytes, from) < bytes.size();
+    }
+    // Code units start at even indexes, after the two bytes of the mark.
+    const bool little = mark.encoding == Encoding::Utf16LE;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = std::max(mark.length, from - from % 2); i + 1 < bytes.size(); i += 2) {
+        const unsigned unit =
+            little ? (data[i] | (data[i + 1] << 8)) : ((data[i] << 8) | data[i + 1]);
+        if (unit == '\n' || unit == '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TextInputStream::TextInputStream(QByteArray bytes) : bytes_(std::move(bytes)) {
-    pos_ = bomLength(bytes_);
+    const Mark mark = markOf(bytes_);
+    if (mark.encoding == Encoding::Utf8) {
+        pos_ = mark.length;
+    } else {
+        bytes_ = utf16ToUtf8(bytes_, mark);
+    }
 }
 
 TextInputStream TextInputStream::Open(const FolderItem& file) {
@@ -77,8 +142,8 @@ QString TextInputStream::ReadFirstLine(const FolderItem& file) {
     QByteArray bytes;
     qsizetype searched = 0;
     while (readChunk(f, bytes)) {
-        // A half-read byte-order mark is not a line break, so searching may resume.
-        if (lineBreak(bytes, searched) < bytes.size()) {
+        // A half-read byte-order mark holds no line break, so searching may resume.
+        if (holdsLineBreak(bytes, searched)) {
             break;
         }
         searched = bytes.size();
@@ -113,6 +178,9 @@ TextOutputStream::TextOutputStream(const QString& path) : file_(path) {}
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file) {
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file.NativePath()));
+    // A folder that takes no new file gets no temporary file either: a target that may
+    // be written is then written in place.
+    stream->file_.setDirectWriteFallback(true);
     // Unbuffered, so that every write reports what reached the file: the device's own
     // buffer drops the rest of a short write without a word.
     if (!stream->file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

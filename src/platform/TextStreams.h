@@ -8,9 +8,10 @@
 class FolderItem;
 
 // Reads text line by line. The whole file is read when the stream opens, so a failing
-// disk shows at once and never halfway through the lines. Text is UTF-8; a byte-order
-// mark at the start is skipped; lines end at CR, LF or CR LF, and the break itself is
-// not part of the line. Bytes that are no valid UTF-8 read as U+FFFD.
+// disk shows at once and never halfway through the lines. The byte-order mark at the
+// start tells the encoding and is skipped: UTF-8, UTF-16 little or big endian; text
+// without one is UTF-8. Lines end at CR, LF or CR LF, and the break itself is not part
+// of the line. What is no valid text in its encoding reads as U+FFFD.
 class TextInputStream {
   public:
     // A stream over text already in memory.
@@ -36,7 +37,9 @@ class TextInputStream {
 
 // Writes text line by line into a new file that replaces the target only when Close
 // has written and flushed everything; before that, and after any failure, an existing
-// target stays as it was. Text is UTF-8 with LF line ends.
+// target stays as it was. Where the folder takes no new file, an existing target that
+// may be written is written in place instead, and a failure leaves it with what was
+// written so far. Text is UTF-8 with LF line ends.
 class TextOutputStream {
   public:
     // Starts a new file at the target's path. Throws IOException with the system's

@@ -1,6 +1,7 @@
 #include "table/TaskFileFormat.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/Text.h"
 #include "platform/TextStreams.h"
@@ -11,6 +12,17 @@ namespace {
 
 const QString kSeparator = QStringLiteral(",");
 constexpr qsizetype kFields = 5;
+
+// A line without its NUL characters and byte-order marks, which no cell shows.
+QString withoutHiddenCharacters(const QString& line) {
+    const auto hidden = [](QChar c) { return c.unicode() == 0 || c.unicode() == 0xFEFF; };
+    if (std::none_of(line.cbegin(), line.cend(), hidden)) {
+        return line;
+    }
+    QString cleaned = line;
+    cleaned.removeIf(hidden);
+    return cleaned;
+}
 
 }  // namespace
 
@@ -34,7 +46,7 @@ HeaderCheck CheckHeader(const QString& line) {
 }
 
 std::optional<TaskRow> ParseDataLine(const QString& line) {
-    const QStringList fields = SplitFields(line, kSeparator);
+    const QStringList fields = SplitFields(withoutHiddenCharacters(line), kSeparator);
     if (fields.size() < kFields) {
         return std::nullopt;
     }

@@ -34,8 +34,9 @@ enum class HeaderCheck { Accepted, Empty, TooFewFields };
 HeaderCheck CheckHeader(const QString& line);
 
 // A data line with at least five fields gives a row (fields past the fifth are
-// ignored); a shorter one gives nothing. The texts are taken as they stand, only the
-// switch word is trimmed and compared without case against "checked".
+// ignored); a shorter one gives nothing. The texts are taken as they stand but for NUL
+// characters and byte-order marks, which are left out; the switch word is then trimmed
+// and compared without case against "checked".
 std::optional<TaskRow> ParseDataLine(const QString& line);
 // The line that stores a row.
 QString FormatDataLine(const TaskRow& row);

@@ -1,7 +1,9 @@
 # Shared set-up of the end-to-end tests: a private X server and the real program in it.
 # Source this file, then call start_x, start_program and wait_window.
 #   start_x               starts Xvfb on a free display and exports DISPLAY
-#   start_program PROG [ARGS]  starts the program, its pid in $app
+#   start_program PROG [ARGS]  starts the program, its pid in $app, and collects what it
+#                         writes to the terminal in the file $app_output
+#   $e2e_tmp              a folder of the script's own, removed at the end
 #   wait_window           waits for the main window, its id in $window
 #   close_window          asks the window to close as a window manager does
 #   wait_exit             waits for the program to end, its exit code in $code
@@ -10,10 +12,13 @@ title="Vektrano - Version 16.2.58"
 e2e_dir="$(cd "$(dirname "$0")" && pwd)"
 app=""
 xvfb=""
+e2e_tmp="$(mktemp -d)"
+app_output="$e2e_tmp/output"
 
 e2e_cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$e2e_tmp"
     return 0
 }
 trap e2e_cleanup EXIT
@@ -44,7 +49,7 @@ start_x() {
 }
 
 start_program() {
-    "$@" >/dev/null 2>&1 &
+    "$@" >"$app_output" 2>&1 &
     app=$!
 }
 

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Starts the real program and closes it again: nothing may appear on the terminal. The
+# program's notices go to its debug log, which is off unless switched on; a start-up
+# task of 30 forces makes sure that there are notices (the colour history is reset
+# after 25 imported forces).
+set -u
+. "$(dirname "$0")/common.sh"
+
+cp "$1" "$e2e_tmp/vektrano" || fail "cannot copy the program"
+mkdir "$e2e_tmp/Aufgaben"
+task="$e2e_tmp/Aufgaben/dreissig.csv"
+echo "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY" >"$task"
+i=1
+while [ $i -le 30 ]; do
+    echo "$((i + 5)),$((i * 11)),Unchecked,$i,1" >>"$task"
+    i=$((i + 1))
+done
+
+start_x
+unset QT_LOGGING_RULES QT_LOGGING_CONF
+# The leak checker of a sanitized build lists its suppressions at exit: its own words,
+# not the program's.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+fi
+start_program "$e2e_tmp/vektrano"
+wait_window
+close_window
+wait_exit
+[ "$code" -eq 0 ] || fail "exit code $code"
+[ -s "$app_output" ] && fail "the program wrote to the terminal: $(head -c 2000 "$app_output")"
+echo "started and closed without a word on the terminal"
