@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="cmake g++ make pkg-config python3 qt6-base-dev qt6-svg-dev qt6-translations-l10n \
 fonts-dejavu-core libbenchmark-dev \
-xvfb xauth xdotool"
+xvfb xauth xdotool libxfixes3"
 
 missing=""
 for p in $PACKAGES; do

@@ -60,12 +60,12 @@ void Vektrano::CreateControls0() {
     AddControl(QStringLiteral("Kelo_Splitter1"), new Kelo_Splitter());
     {
         Kelo_Splitter* s = Kelo_Splitter1();
-        s->setAutoFillBackground(false);
-        QPalette palette = s->palette();
-        palette.setColor(QPalette::Window, ColorGroup(Color::White()).ToColor().toQColor());
-        s->setPalette(palette);
+        s->SetBackgroundColor(ColorGroup(Color::White()));
         s->SetEnabled(true);
         s->SetVisible(true);
+        s->SetAllowFocus(false);
+        s->SetAllowTabs(true);
+        s->SetHasBackgroundColor(false);
         s->SetHeight(13);
         s->SetLeft(0);
         s->SetLockBottom(false);
@@ -74,8 +74,10 @@ void Vektrano::CreateControls0() {
         s->SetLockTop(true);
         s->MinAfter = 100;
         s->MinBefore = 100;
+        s->SetTabIndex(9);
         s->SetTooltip(QString());
         s->SetTop(288);
+        s->SetTransparent(false);
         s->SetWidth(1010);
         s->Opening = [this, s] { Kelo_Splitter1_Opening(*s); };
     }

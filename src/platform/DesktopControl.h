@@ -3,12 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Object.h"
+
 class QObject;
 class QWidget;
 class DesktopWindow;
 
 // Anything a window holds under a name: visible controls, timers, the toolbar.
-class DesktopControl {
+class DesktopControl : public Object {
   public:
     virtual ~DesktopControl() = default;
 

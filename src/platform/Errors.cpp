@@ -2,5 +2,5 @@
 
 #include <utility>
 
-RuntimeException::RuntimeException(QString message)
-    : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+RuntimeException::RuntimeException(QString message, int errorNumber)
+    : message_(std::move(message)), utf8_(message_.toUtf8()), errorNumber_(errorNumber) {}

@@ -9,13 +9,16 @@
 // catches them all.
 class RuntimeException : public std::exception {
   public:
-    explicit RuntimeException(QString message = {});
+    explicit RuntimeException(QString message = {}, int errorNumber = 0);
     const QString& Message() const noexcept { return message_; }
+    // The error's number; 0 unless the raiser gives one.
+    int ErrorNumber() const noexcept { return errorNumber_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
   private:
     QString message_;
     QByteArray utf8_;
+    int errorNumber_ = 0;
 };
 
 // An object that should be there is missing (a control looked up by an unknown name,

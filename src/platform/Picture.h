@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "platform/Graphics.h"
+#include "platform/Object.h"
 
 // An offscreen image with its own drawing context. Its Graphics starts with the
 // application's default font and is valid while the picture lives.
-class Picture {
+class Picture : public Object {
   public:
     Picture(int width, int height);
     ~Picture();

@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/Vektrano.h"
+#include "platform/DesktopListBox.h"
+#include "platform/FolderItem.h"
+#include "platform/Services.h"
+#include "splitter/Kelo_Splitter.h"
+
+namespace {
+
+// A task of the given number of forces, written once into a folder that lives as long
+// as the run.
+FolderItem splitterTask(int rows) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bar_%1.csv").arg(rows));
+    if (!QFile::exists(path)) {
+        QByteArray text = "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY\n";
+        for (int i = 0; i < rows; ++i) {
+            text += QByteArray::number(10 + i % 41) + "," + QByteArray::number((i * 37) % 361) +
+                    ",Unchecked," + QByteArray::number(i % 7 - 3) + ",1.5\n";
+        }
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    }
+    return FolderItem(path);
+}
+
+// One drag step of the bar in the shown main window, one pixel down or back up, with
+// its two immediate window repaints and the deferred work the event loop does before
+// the next mouse move arrives.
+void BM_SplitterDragStep(benchmark::State& state) {
+    ScopedServices restore;
+    Services().showMessage = [](const QString&) {};
+    Services().applicationFolder = [] { return QStringLiteral("/nonexistent"); };
+    SeedRandom(42);
+    Vektrano& window = Global::Vektrano();
+    const FolderItem task = splitterTask(static_cast<int>(state.range(0)));
+    window.ImportiereCSVInListBox(*window.ListBox1(), &task);
+    QApplication::processEvents();
+    Kelo_Splitter* bar = window.Kelo_Splitter1();
+    bar->Event_MouseDown(500, 5);
+
+    int step = 1;
+    for (auto _ : state) {
+        bar->Event_MouseDrag(500, 5 + step);
+        QApplication::processEvents();
+        step = -step;
+    }
+    state.counters["rows"] = static_cast<double>(window.ListBox1()->RowCount());
+    delete Global::VektranoIfOpen();
+}
+BENCHMARK(BM_SplitterDragStep)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

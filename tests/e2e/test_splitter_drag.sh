@@ -1,0 +1,82 @@
+#!/bin/sh
+# Drags the bar between the force table and the canvas with the mouse in the running
+# program: over the bar the pointer is the up-down resize arrow, and after a drag of
+# 100 pixels down the bar's lines and grip sit 100 pixels lower, the table's striped rows
+# fill the band the canvas gave up, and the canvas below the bar still shows none.
+set -u
+. "$(dirname "$0")/common.sh"
+probe() { python3 "$e2e_dir/x11_probe.py" "$@"; }
+
+# A copy of the program next to a task folder with one task of 40 forces, so that the
+# table's rows reach its lower edge whatever its height.
+dir="$(mktemp -d)"
+trap 'e2e_cleanup; rm -rf "$dir"' EXIT
+cp "$1" "$dir/vektrano"
+mkdir "$dir/Aufgaben"
+{
+    echo "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY"
+    i=1
+    while [ $i -le 40 ]; do
+        echo "$((10 + i)),$((i * 9)),Unchecked,1,2"
+        i=$((i + 1))
+    done
+} >"$dir/Aufgaben/vierzig.csv"
+
+start_x
+start_program "$dir/vektrano"
+wait_window
+
+# The content area (732 high) ends at the window's lower edge, below menu bar and toolbar.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+bar=$((Y + HEIGHT - 732 + 288))
+left=$X
+
+# The bar's face: light and dark grip rows 3 and 4 at the centre, the long lines on 10, 11.
+bar_at() {
+    [ "$(probe pixel $((left + 500)) $(($1 + 3)))" = "224 224 224" ] &&
+        [ "$(probe pixel $((left + 500)) $(($1 + 4)))" = "160 160 160" ] &&
+        [ "$(probe pixel $((left + 5)) $(($1 + 10)))" = "224 224 224" ] &&
+        [ "$(probe pixel $((left + 5)) $(($1 + 11)))" = "160 160 160" ]
+}
+stripes() { probe count "$left" "$1" 1000 "$2" 234 242 248; }
+
+i=0
+until bar_at "$bar"; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the bar is not painted at y $bar"
+    sleep 0.1
+done
+[ "$(stripes $((bar + 20)) 80)" -lt 50 ] || fail "table rows below the bar before the drag"
+
+arrows="$(probe north-south-cursors)"
+is_arrow() { echo "$arrows" | grep -qx "$(probe cursor)"; }
+xdotool mousemove $((left + 300)) $((bar + 300))
+sleep 0.3
+is_arrow && fail "the resize arrow shows over the canvas"
+xdotool mousemove $((left + 300)) $((bar + 6))
+sleep 0.3
+is_arrow || fail "no up-down arrow over the bar"
+
+xdotool mousedown 1
+for step in 20 40 60 80 100; do
+    xdotool mousemove $((left + 300)) $((bar + 6 + step))
+    sleep 0.05
+done
+xdotool mouseup 1
+
+i=0
+until bar_at $((bar + 100)); do
+    i=$((i + 1)); [ $i -gt 50 ] && fail "the bar did not follow the pointer down by 100"
+    sleep 0.1
+done
+bar_at "$bar" && fail "the bar is still painted at its old place"
+[ "$(stripes $((bar + 20)) 80)" -gt 1000 ] || fail "the table did not grow into the band"
+[ "$(stripes $((bar + 120)) 80)" -lt 50 ] || fail "table rows below the bar after the drag"
+is_arrow || fail "no up-down arrow over the moved bar"
+xdotool mousemove $((left + 300)) $((bar + 300))
+sleep 0.3
+is_arrow && fail "the resize arrow stays after leaving the bar"
+
+close_window
+wait_exit
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "bar dragged down by 100: table grown, canvas shrunk, up-down arrow over the bar"

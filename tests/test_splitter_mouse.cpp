@@ -1,0 +1,93 @@
+#include <QTest>
+#include <QWindow>
+
+#include "app/Vektrano.h"
+#include "platform/DesktopCanvas.h"
+#include "platform/DesktopListBox.h"
+#include "splitter/Kelo_Splitter.h"
+#include "support/TestMain.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+QRect geometry(const DesktopUIControl* c) {
+    return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+}
+
+}  // namespace
+
+// The bar in the shown main window, driven by mouse events that enter through the
+// window as the windowing system's would: the pointer's hover, the press, moves with the
+// button held and the release.
+class SplitterMouseTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dragTheBarWithTheMouse();
+};
+
+void SplitterMouseTest::dragTheBarWithTheMouse() {
+    WindowFixture w;
+    Vektrano& window = w.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    Kelo_Splitter* bar = w->Kelo_Splitter1();
+    DesktopListBox* table = w->ListBox1();
+    DesktopCanvas* canvas = w->Canvas1();
+    const auto onBar = [&] { return bar->mapTo(&window, QPoint(500, 5)); };
+    const QPoint overCanvas = canvas->mapTo(&window, QPoint(500, 300));
+
+    // Hovering over the bar shows the up-down arrow; leaving it restores the cursor.
+    QTest::mouseMove(handle, overCanvas);
+    QTest::mouseMove(handle, onBar());
+    QTRY_VERIFY(bar->MouseCursor() == StandardCursor::ArrowNorthSouth);
+    QCOMPARE(bar->cursor().shape(), Qt::SizeVerCursor);
+
+    // Down by 40 in four moves: the bar follows the pointer.
+    QPoint grab = onBar();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    for (int dy = 10; dy <= 40; dy += 10) {
+        QTest::mouseMove(handle, grab + QPoint(0, dy));
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(0, 40));
+    QCOMPARE(table->height(), 288 + 40);
+    QCOMPARE(bar->geometry(), QRect(0, 328, 1010, 13));
+    QCOMPARE(canvas->geometry(), QRect(0, 338, 1010, 394));
+    QCOMPARE(bar->StartY(), 5);
+
+    // Moving without the button held moves nothing; leaving the bar ends the arrow.
+    QTest::mouseMove(handle, grab + QPoint(0, 80));
+    QCOMPARE(bar->Top(), 328);
+    QTest::mouseMove(handle, overCanvas);
+    QTRY_VERIFY(bar->MouseCursor() == StandardCursor::Ordinary);
+
+    // Flung far above the window: the table shrinks to nothing, the bar stays at the top
+    // where it is grabbed again and dragged back down.
+    grab = onBar();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(handle, QPoint(grab.x(), -3000));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(grab.x(), -3000));
+    QCOMPARE(geometry(table), QRect(0, 0, 1010, 0));
+    QCOMPARE(geometry(bar), QRect(0, 0, 1010, 13));
+
+    grab = onBar();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(handle, grab + QPoint(0, 100));
+    QTest::mouseMove(handle, grab + QPoint(0, 200));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(0, 200));
+    QCOMPARE(table->height(), 200);
+    QCOMPARE(geometry(bar), QRect(0, 200, 1010, 13));
+    QCOMPARE(geometry(canvas), QRect(0, 210, 1010, 522));
+
+    // Flung far below: the bar stops at the window's lower edge.
+    grab = onBar();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(handle, QPoint(grab.x(), 5000));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(grab.x(), 5000));
+    QCOMPARE(geometry(bar), QRect(0, 719, 1010, 13));
+    QCOMPARE(geometry(canvas), QRect(0, 729, 1010, 3));
+    QCOMPARE(table->height(), 719);
+}
+
+VEKTRANO_TEST_MAIN(SplitterMouseTest)
+#include "test_splitter_mouse.moc"
