@@ -90,6 +90,8 @@ class CanvasPaintingTest : public QObject {
     void pixelsArrowHeadIsFilled();
     void pixelsBoxFillsTakeTheirColours();
     void pixelsTextStandsOnItsBaseline();
+    void painterSkipsShapesThatAreNotFinite();
+    void measuresFollowTheFontSettings();
 
     void everyChangeRepaintsTheCanvas_data();
     void everyChangeRepaintsTheCanvas();
@@ -420,6 +422,56 @@ void CanvasPaintingTest::pixelsTextStandsOnItsBaseline() {
     }
     QVERIFY2(bottom == 49 || bottom == 50, qPrintable(QString::number(bottom)));
     QVERIFY2(top > 20 && top < 35, qPrintable(QString::number(top)));
+}
+
+void CanvasPaintingTest::painterSkipsShapesThatAreNotFinite() {
+    const QImage image = paintImage(100, 100, [](Graphics& g) {
+        g.DrawingColor = Color::Black();
+        g.PenSize = 3;
+        g.DrawLine(10, 10, kNaN, 50);
+        g.DrawLine(-kInf, 50, 90, 50);
+        g.FillRectangle(10, 10, kInf, 20);
+        g.FillRoundRectangle(kNaN, 10, 20, 20, 5, 5);
+        g.DrawOval(10, 10, 20, kNaN);
+        g.FontSize = 20;
+        g.DrawText(QStringLiteral("H"), kNaN, 50);
+        GraphicsPath path;
+        path.MoveToPoint(10, 10);
+        path.AddLineToPoint(kNaN, 90);
+        path.AddLineToPoint(90, 90);
+        QVERIFY(!path.IsFinite());
+        g.FillPath(path);
+        // A shape after them is drawn as usual.
+        g.FillRectangle(40, 40, 20, 20);
+    });
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += image.pixelColor(x, y).red() < 128;
+        }
+    }
+    QCOMPARE(dark, 400);
+}
+
+void CanvasPaintingTest::measuresFollowTheFontSettings() {
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PainterGraphics g(painter, 10, 10, QGuiApplication::font());
+    const QString text = QStringLiteral("Resultierende Kraft:");
+    g.FontSize = 12;
+    const double small = g.StringWidth(text);
+    const double smallHeight = g.TextHeight();
+    g.FontSize = 24;
+    QVERIFY(g.StringWidth(text) > 1.8 * small);
+    QVERIFY(g.TextHeight() > 1.8 * smallHeight);
+    g.Bold = true;
+    const double bold = g.StringWidth(text);
+    QVERIFY(bold > g.TextHeight());
+    g.Bold = false;
+    QVERIFY(g.StringWidth(text) < bold);
+    g.FontSize = 12;
+    QCOMPARE(g.StringWidth(text), small);
+    QCOMPARE(g.CurrentFont().pixelSize(), 12);
 }
 
 void CanvasPaintingTest::everyChangeRepaintsTheCanvas_data() {

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/Color.h"
@@ -110,6 +111,19 @@ class Graphics {
     virtual void restoreTransform() = 0;
 
   private:
+    // The font and metrics of the state they were made for, kept while the font settings
+    // stay the same: measuring and drawing text then need no new font lookup.
+    struct FontCache {
+        double fontSize;
+        bool bold;
+        bool italic;
+        QString fontName;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const FontCache& fontCache() const;
+    mutable std::optional<FontCache> fontCache_;
+
     struct State {
         Color drawingColor;
         double penSize;

@@ -177,7 +177,10 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
     }
     applyRenderHints();
     const QFont font = CurrentFont();
-    painter_.setFont(font);
+    if (!painterFont_ || !(*painterFont_ == font)) {
+        painter_.setFont(font);
+        painterFont_ = font;
+    }
     painter_.setPen(DrawingColor.toQColor());
     if (wrapWidth <= 0) {
         painter_.drawText(QPointF(x, y), text);
