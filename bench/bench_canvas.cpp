@@ -19,8 +19,8 @@ void fillTable(Vektrano& window, int count) {
     window.LöscheListbox();
     DesktopListBox& list = *window.ListBox1();
     for (int i = 0; i < count; ++i) {
-        list.AddRow({QStringLiteral("F") + Str(i + 1), Str(10 + i % 41), Str((i * 37) % 360),
-                     QString()});
+        list.AddRow(
+            {QStringLiteral("F") + Str(i + 1), Str(10 + i % 41), Str((i * 37) % 360), QString()});
         const int row = list.LastAddedRowIndex();
         list.SetCellTypeAt(row, 3, DesktopListBox::CellTypes::CheckBox);
         list.SetCellCheckBoxStateAt(row, 3,
