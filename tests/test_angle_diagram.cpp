@@ -99,7 +99,9 @@ class AngleDiagramTest : public QObject {
     void otherForcesFaintWhileARowIsSelected();
     void resultantWithLeverArm_data();
     void resultantWithLeverArm();
-    void negativeDirectionShowsTheFullTurnAngle();
+    void resultantLabels_data();
+    void resultantLabels();
+    void labelBelowTheTipForADownwardResultant();
     void noLeverArmWithoutAResultantOrForAZeroArm_data();
     void noLeverArmWithoutAResultantOrForAZeroArm();
     void nonFiniteAngleSkipsThatForceOnly();
@@ -396,19 +398,41 @@ void AngleDiagramTest::resultantWithLeverArm() {
              QString());
 }
 
-void AngleDiagramTest::negativeDirectionShowsTheFullTurnAngle() {
+void AngleDiagramTest::resultantLabels_data() {
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<QStringList>("texts");  // reference angle, resultant
+    QTest::newRow("α = -90") << -90.0 << QStringList{"90°", "R = 10 kN, -90° (270°)"};
+    QTest::newRow("α = 90") << 90.0000001028 << QStringList{"270°", "R = 10 kN, 90°"};
+    QTest::newRow("negative x axis, y sum 0")
+        << 180.0000002057 << QStringList{"0°", "R = 10 kN, 180°"};
+    QTest::newRow("negative x axis, y sum a hair below 0")
+        << -180.0000002057 << QStringList{"-0°", "R = 10 kN, -180° (180°)"};
+}
+
+void AngleDiagramTest::resultantLabels() {
+    QFETCH(double, alpha);
+    QFETCH(QStringList, texts);
+    setResults(10, alpha, 0);
+    RecordingGraphics g(1000, 400);
+    paint(g);
+    QStringList shown;
+    for (const RecordedCall& c : named(afterCentreDot(g, 500, 200), "DrawText")) {
+        shown.append(c.text);
+    }
+    QCOMPARE(shown, texts);
+}
+
+void AngleDiagramTest::labelBelowTheTipForADownwardResultant() {
     setResults(10, -90, 0);
     RecordingGraphics g(1000, 400);
     paint(g);
-    QStringList texts;
-    for (const RecordedCall& c : named(afterCentreDot(g, 500, 200), "DrawText")) {
-        texts.append(c.text);
-    }
-    QCOMPARE(texts, QStringList({"90°", "R = 10 kN, -90° (270°)"}));
-    // The label lies below the tip, by the height distance.
     const Measure m(16);
     const double h = m.h();
     const QList<RecordedCall> fills = named(afterCentreDot(g, 500, 200), "FillRoundRectangle");
+    QCOMPARE(fills.size(), 2);
+    // The reference label above the centre, the resultant's below the tip at (500, 360).
+    QVERIFY2(std::abs(fills[0].args[1] - (200 - 176 - (h + 6) / 2)) < 1e-3,
+             qPrintable(fills[0].describe()));
     QVERIFY2(std::abs(fills[1].args[1] + 5 - (360 - h / 2 + (h / 2 + 15))) < 1e-3,
              qPrintable(fills[1].describe()));
 }
