@@ -50,7 +50,8 @@ void DesktopCanvas::wheelEvent(QWheelEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
+    // WheelSteps counts turns away from the user as positive; a page scrolls the other way.
     const bool used = Guarded("Canvas mouse wheel",
-                              [&] { return MouseWheel(p.x(), p.y(), steps.x(), steps.y()); });
+                              [&] { return MouseWheel(p.x(), p.y(), steps.x(), -steps.y()); });
     event->setAccepted(used);
 }

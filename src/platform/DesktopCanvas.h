@@ -12,8 +12,9 @@
 // A drawing surface. Paint hands a Graphics for the whole canvas and the rectangles to
 // repaint. MouseDown claims a press by returning true, after which moves with the button
 // held arrive as MouseDrag and the release as MouseUp. MouseWheel gets the pointer and
-// the wheel turns (positive deltaY: turned away from the user) and returns true when it
-// used the event.
+// the wheel turns in whole steps, as a page scrolls: positive deltaY when the wheel turns
+// toward the user (the page would move down), negative when it turns away; it returns true
+// when it used the event.
 class DesktopCanvas : public QWidget, public DesktopUIControl {
   public:
     explicit DesktopCanvas(QWidget* parent = nullptr);

@@ -2,29 +2,39 @@
 
 #include <cmath>
 
+const Graphics::FontCache& Graphics::fontCache() const {
+    const bool same = fontCache_ && fontCache_->fontSize == FontSize && fontCache_->bold == Bold &&
+                      fontCache_->italic == Italic && fontCache_->fontName == FontName;
+    if (!same) {
+        QFont font = baseFont();
+        if (FontName != QLatin1String("System") && !FontName.isEmpty()) {
+            font.setFamily(FontName);
+        }
+        if (FontSize > 0) {
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(FontSize))));
+        }
+        font.setBold(Bold);
+        font.setItalic(Italic);
+        const QFontMetricsF fontMetrics = metrics(font);
+        fontCache_.emplace(FontCache{FontSize, Bold, Italic, FontName, font, fontMetrics});
+    }
+    return *fontCache_;
+}
+
 QFont Graphics::CurrentFont() const {
-    QFont font = baseFont();
-    if (FontName != QLatin1String("System") && !FontName.isEmpty()) {
-        font.setFamily(FontName);
-    }
-    if (FontSize > 0) {
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(FontSize))));
-    }
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    return font;
+    return fontCache().font;
 }
 
 double Graphics::TextWidth(const QString& text) const {
-    return metrics(CurrentFont()).horizontalAdvance(text);
+    return fontCache().metrics.horizontalAdvance(text);
 }
 
 double Graphics::TextHeight() const {
-    return metrics(CurrentFont()).height();
+    return fontCache().metrics.height();
 }
 
 double Graphics::TextAscent() const {
-    return metrics(CurrentFont()).ascent();
+    return fontCache().metrics.ascent();
 }
 
 void Graphics::SaveState() {

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QString>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/Color.h"
@@ -11,15 +13,32 @@
 class Picture;
 
 // A polygon or outline built point by point, filled or stroked by a Graphics context.
+// A point with a coordinate that is not finite is left out of the outline and marks the
+// path as not finite; contexts then draw nothing of it.
 class GraphicsPath {
   public:
-    void MoveToPoint(double x, double y) { path_.moveTo(x, y); }
-    void AddLineToPoint(double x, double y) { path_.lineTo(x, y); }
+    void MoveToPoint(double x, double y) {
+        if (accept(x, y)) {
+            path_.moveTo(x, y);
+        }
+    }
+    void AddLineToPoint(double x, double y) {
+        if (accept(x, y)) {
+            path_.lineTo(x, y);
+        }
+    }
     void CloseSubpath() { path_.closeSubpath(); }
     const QPainterPath& path() const { return path_; }
+    bool IsFinite() const { return finite_; }
 
   private:
+    bool accept(double x, double y) {
+        finite_ = finite_ && std::isfinite(x) && std::isfinite(y);
+        return finite_;
+    }
+
     QPainterPath path_;
+    bool finite_ = true;
 };
 
 // Line ends of strokes.
@@ -27,7 +46,8 @@ enum class LineCapType { Butt = 0, Round = 1, Square = 2 };
 
 // A 2-D drawing context in the toolkit's terms: public drawing state plus drawing and
 // measuring operations. Coordinates are logical pixels with the origin at the top left;
-// text is placed at its baseline; rotation is in radians; alpha 0 is opaque.
+// text is placed at its baseline; rotation is in radians; alpha 0 is opaque. A drawing call
+// with a coordinate or size that is not a finite number draws nothing.
 //
 // Backends: PainterGraphics draws with a QPainter (widgets, pictures); tests provide a
 // recording backend. SaveState/RestoreState keep both the public state and the
@@ -91,6 +111,19 @@ class Graphics {
     virtual void restoreTransform() = 0;
 
   private:
+    // The font and metrics of the state they were made for, kept while the font settings
+    // stay the same: measuring and drawing text then need no new font lookup.
+    struct FontCache {
+        double fontSize;
+        bool bold;
+        bool italic;
+        QString fontName;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const FontCache& fontCache() const;
+    mutable std::optional<FontCache> fontCache_;
+
     struct State {
         Color drawingColor;
         double penSize;

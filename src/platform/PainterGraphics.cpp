@@ -5,6 +5,19 @@
 
 #include "platform/Picture.h"
 
+namespace {
+
+bool finite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, QFont font)
     : painter_(painter), width_(width), height_(height), font_(std::move(font)) {}
 
@@ -60,6 +73,9 @@ void PainterGraphics::beginFill() {
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    if (!finite({x1, y1, x2, y2})) {
+        return;
+    }
     const double o = beginStroke();
     if (o != 0 && LineCap == LineCapType::Butt && (x1 == x2 || y1 == y2)) {
         // A thin line along a pixel row or column covers both of its end pixels.
@@ -71,17 +87,26 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void PainterGraphics::DrawRectangle(double x, double y, double w, double h) {
+    if (!finite({x, y, w, h})) {
+        return;
+    }
     const double o = beginStroke();
     painter_.drawRect(QRectF(x + o, y + o, w - 2 * o, h - 2 * o));
 }
 
 void PainterGraphics::FillRectangle(double x, double y, double w, double h) {
+    if (!finite({x, y, w, h})) {
+        return;
+    }
     beginFill();
     painter_.drawRect(QRectF(x, y, w, h));
 }
 
 void PainterGraphics::DrawRoundRectangle(double x, double y, double w, double h, double arcWidth,
                                          double arcHeight) {
+    if (!finite({x, y, w, h, arcWidth, arcHeight})) {
+        return;
+    }
     const double o = beginStroke();
     painter_.drawRoundedRect(QRectF(x + o, y + o, w - 2 * o, h - 2 * o), arcWidth / 2,
                              arcHeight / 2, Qt::AbsoluteSize);
@@ -89,31 +114,49 @@ void PainterGraphics::DrawRoundRectangle(double x, double y, double w, double h,
 
 void PainterGraphics::FillRoundRectangle(double x, double y, double w, double h, double arcWidth,
                                          double arcHeight) {
+    if (!finite({x, y, w, h, arcWidth, arcHeight})) {
+        return;
+    }
     beginFill();
     painter_.drawRoundedRect(QRectF(x, y, w, h), arcWidth / 2, arcHeight / 2, Qt::AbsoluteSize);
 }
 
 void PainterGraphics::DrawOval(double x, double y, double w, double h) {
+    if (!finite({x, y, w, h})) {
+        return;
+    }
     const double o = beginStroke();
     painter_.drawEllipse(QRectF(x + o, y + o, w - 2 * o, h - 2 * o));
 }
 
 void PainterGraphics::FillOval(double x, double y, double w, double h) {
+    if (!finite({x, y, w, h})) {
+        return;
+    }
     beginFill();
     painter_.drawEllipse(QRectF(x, y, w, h));
 }
 
 void PainterGraphics::DrawPath(const GraphicsPath& path) {
+    if (!path.IsFinite()) {
+        return;
+    }
     beginStroke();
     painter_.drawPath(path.path());
 }
 
 void PainterGraphics::FillPath(const GraphicsPath& path) {
+    if (!path.IsFinite()) {
+        return;
+    }
     beginFill();
     painter_.drawPath(path.path());
 }
 
 void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
+    if (!finite({x, y, w, h})) {
+        return;
+    }
     const QPainter::CompositionMode mode = painter_.compositionMode();
     painter_.setCompositionMode(QPainter::CompositionMode_Clear);
     painter_.fillRect(QRectF(x, y, w, h), Qt::transparent);
@@ -121,14 +164,23 @@ void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::DrawPicture(const Picture& picture, double x, double y) {
+    if (!finite({x, y})) {
+        return;
+    }
     applyRenderHints();
     painter_.drawImage(QPointF(x, y), picture.image());
 }
 
 void PainterGraphics::DrawText(const QString& text, double x, double y, double wrapWidth) {
+    if (!finite({x, y, wrapWidth})) {
+        return;
+    }
     applyRenderHints();
     const QFont font = CurrentFont();
-    painter_.setFont(font);
+    if (!painterFont_ || !(*painterFont_ == font)) {
+        painter_.setFont(font);
+        painterFont_ = font;
+    }
     painter_.setPen(DrawingColor.toQColor());
     if (wrapWidth <= 0) {
         painter_.drawText(QPointF(x, y), text);
@@ -152,9 +204,15 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
 }
 
 void PainterGraphics::Translate(double dx, double dy) {
+    if (!finite({dx, dy})) {
+        return;
+    }
     painter_.translate(dx, dy);
 }
 
 void PainterGraphics::Rotate(double radians) {
+    if (!finite({radians})) {
+        return;
+    }
     painter_.rotate(radians * 180.0 / M_PI);
 }

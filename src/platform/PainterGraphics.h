@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <optional>
 
 #include "platform/Graphics.h"
 
@@ -34,7 +35,10 @@ class PainterGraphics : public Graphics {
     QFont baseFont() const override { return font_; }
     QFontMetricsF metrics(const QFont& font) const override;
     void saveTransform() override { painter_.save(); }
-    void restoreTransform() override { painter_.restore(); }
+    void restoreTransform() override {
+        painter_.restore();
+        painterFont_.reset();  // the painter's font is the saved one again
+    }
 
   private:
     void applyRenderHints();
@@ -47,4 +51,5 @@ class PainterGraphics : public Graphics {
     double width_;
     double height_;
     QFont font_;
+    std::optional<QFont> painterFont_;  // the font last handed to the painter
 };

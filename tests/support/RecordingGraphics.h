@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,13 @@ class RecordingGraphics : public Graphics {
     // "rgba(r,g,b,a)" of a colour, as the calls show it.
     static QString colorText(Color c);
 
+    // When set, strokes also show the pen size and any dash pattern
+    // ("DrawLine(0,0,5,0) rgba(0,0,0,0) pen=2 dash=4,4") and texts the font size and
+    // weight ("DrawText(\"a\",1,2,0) rgba(0,0,0,0) size=12", " bold" when bold).
+    bool recordState = false;
+    // The points of every path drawn or filled so far, in order.
+    const QList<QPolygonF>& paths() const { return paths_; }
+
   protected:
     QFont baseFont() const override;
     QFontMetricsF metrics(const QFont& font) const override { return QFontMetricsF(font); }
@@ -49,8 +58,11 @@ class RecordingGraphics : public Graphics {
 
   private:
     void record(const QString& call, bool withColor = true);
+    void recordStroke(const QString& call);
+    void recordPath(const GraphicsPath& path);
 
     double width_;
     double height_;
     QStringList calls_;
+    QList<QPolygonF> paths_;
 };

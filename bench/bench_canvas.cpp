@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "app/Vektrano.h"
+#include "platform/DesktopCanvas.h"
+#include "platform/DesktopListBox.h"
+#include "platform/PainterGraphics.h"
+#include "platform/Text.h"
+
+namespace {
+
+// Fills the window's table with `count` forces in many directions, with positions, some
+// of them at their reference angle, and recalculates.
+void fillTable(Vektrano& window, int count) {
+    window.LöscheListbox();
+    DesktopListBox& list = *window.ListBox1();
+    for (int i = 0; i < count; ++i) {
+        list.AddRow(
+            {QStringLiteral("F") + Str(i + 1), Str(10 + i % 41), Str((i * 37) % 360), QString()});
+        const int row = list.LastAddedRowIndex();
+        list.SetCellTypeAt(row, 3, DesktopListBox::CellTypes::CheckBox);
+        list.SetCellCheckBoxStateAt(row, 3,
+                                    i % 5 == 0 ? DesktopListBox::CheckBoxStates::Checked
+                                               : DesktopListBox::CheckBoxStates::Unchecked);
+        list.SetCellTextAt(row, 9, Str(i % 7 - 3));
+        list.SetCellTextAt(row, 10, Str(i % 3));
+        list.SetRowTagAt(row, QVariant::fromValue(Color::RGB(200 + i % 55, 254 - i % 50, 220)));
+    }
+    window.BerechneWerte();
+}
+
+// One full paint of the 1010 x 434 canvas into an image, as the canvas's paint event makes
+// it: background, watermark, angle diagram with resultant and lever arm, results box.
+void BM_CanvasPaintAngleDiagram(benchmark::State& state) {
+    Vektrano& window = Global::Vektrano();
+    QCoreApplication::processEvents();
+    fillTable(window, static_cast<int>(state.range(0)));
+    DesktopCanvas& canvas = *window.Canvas1();
+    canvas.SetWidth(1010);
+    canvas.SetHeight(434);
+    QImage image(1010, 434, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
+        window.Canvas1_Paint(canvas, g, {});
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    delete &window;
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_CanvasPaintAngleDiagram)->Arg(5)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "diagrams/AngleDiagram.h"
+
+#include <vector>
+
+#include "app/Formatting.h"
+#include "app/Vektrano.h"
+#include "calc/ForceCalculation.h"
+#include "diagrams/Arrow.h"
+#include "diagrams/DiagramForces.h"
+#include "diagrams/FiniteDrawing.h"
+#include "diagrams/ResultsBox.h"
+#include "platform/DesktopListBox.h"
+#include "platform/Graphics.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr Color kGrey = Color::RGB(128, 128, 128);
+constexpr Color kLightGrey = Color::RGB(170, 170, 170);
+constexpr Color kBlack = Color::RGB(0, 0, 0);
+constexpr std::uint8_t kFaintAlpha = 220;
+
+Color faint(Color c) {
+    c.Alpha = kFaintAlpha;
+    return c;
+}
+
+// The axes through the centre, their five labels at size 12 and the circle.
+void drawFrame(Graphics& g, const AngleFrame& f, double fontSize) {
+    g.DrawingColor = kGrey;
+    g.PenSize = 1;
+    Finite::DrawLine(g, 0, f.cy, f.width, f.cy);
+    Finite::DrawLine(g, f.cx, 0, f.cx, f.height);
+
+    g.FontSize = 12;
+    const double th = g.TextHeight();
+    const auto leftOf = [&g](const QString& text, double edge, double y) {
+        Finite::DrawText(g, text, edge - g.StringWidth(text) - 5, y);
+    };
+    Finite::DrawText(g, QStringLiteral("180°"), 5, f.cy - th / 2);
+    leftOf(QStringLiteral("0°"), f.width, f.cy - th / 2);
+    leftOf(QStringLiteral("360°"), f.width, f.cy + th);
+    leftOf(QStringLiteral("90°"), f.cx, th + 5);
+    leftOf(QStringLiteral("270°"), f.cx, f.height - th);
+
+    g.FontSize = fontSize;
+    g.PenSize = 2;
+    g.DrawingColor = kLightGrey;
+    Finite::DrawOval(g, f.cx - f.radius, f.cy - f.radius, 2 * f.radius, 2 * f.radius);
+    g.PenSize = 1;
+}
+
+}  // namespace
+
+void DrawLabelBox(Graphics& g, const QString& text, double x, double y, double w, double h,
+                  Color fill, Color border, Color ink) {
+    g.DrawingColor = fill;
+    Finite::FillRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
+    g.DrawingColor = border;
+    Finite::DrawRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
+    g.DrawingColor = ink;
+    Finite::DrawText(g, text, x, (y + h) - 0.25 * h);
+}
+
+void Vektrano::ZeichneLagePlan(Graphics& g) {
+    g.AntiAliased = true;
+    g.AntiAliasMode = 2;
+    g.LineCap = LineCapType::Square;
+    g.FontSize = static_cast<double>(SchriftGroesse);
+
+    const AngleFrame frame = AngleFrameOf(g.Width(), g.Height());
+    drawFrame(g, frame, static_cast<double>(SchriftGroesse));
+
+    std::vector<DiagramForce> forces;
+    const int rows = ListBox1()->RowCount();
+    forces.reserve(static_cast<std::size_t>(rows));
+    for (int j = 0; j < rows; ++j) {
+        forces.push_back(ReadDiagramForce(*ListBox1(), j));
+    }
+    const double toRadians = PI / 180;
+
+    // The dashed diameters lie under every arrow.
+    for (const DiagramForce& force : forces) {
+        const double t = force.angle * toRadians;
+        const QPointF tip = AngleTip(frame, t);
+        g.DrawingColor = kLightGrey;
+        g.LineDash = {6, 3};
+        Finite::DrawLine(g, frame.cx - frame.radius * std::cos(t),
+                         frame.cy + frame.radius * std::sin(t), tip.x(), tip.y());
+        g.LineDash.clear();
+    }
+
+    for (int j = 0; j < rows; ++j) {
+        const DiagramForce& force = forces[static_cast<std::size_t>(j)];
+        const bool isFaint = j != Zeile && ZeileMaus;
+        const double t = force.angle * toRadians;
+        const QPointF tip = AngleTip(frame, t);
+
+        g.DrawingColor = isFaint ? faint(kBlack) : kBlack;
+        DrawArrow(g, frame.cx, frame.cy, tip.x(), tip.y(), -15, 20);
+
+        const QString text = QStringLiteral("F") + Str(j + 1) + QStringLiteral(" = ") +
+                             ::FormatiereMitDezimalstellen(force.force, Dezimalstellen, false) +
+                             QStringLiteral(" kN, ") +
+                             ::FormatiereMitDezimalstellen(force.angle, Dezimalstellen, false) +
+                             QStringLiteral("°");
+        const double w = g.StringWidth(text);
+        const double h = g.TextHeight();
+        const QPointF corner = LabelBeyondTip(tip, t, w, h);
+        const Color fill = force.colour;
+        const Color border = ::DarkerColor(force.colour, 0.5);
+        DrawLabelBox(g, text, corner.x(), corner.y(), w, h, isFaint ? faint(fill) : fill,
+                     isFaint ? faint(border) : border, isFaint ? faint(border) : border);
+    }
+
+    DrawAngleResultant(g, frame, CurrentResults(*this), Dezimalstellen, PI);
+}
