@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/Picture.h"
+
 namespace {
 
 std::mt19937_64& engine() {
@@ -54,6 +56,7 @@ PlatformServices DefaultServices() {
     };
     s.mousePosition = [] { return QCursor::pos(); };
     s.applicationFolder = [] { return QCoreApplication::applicationDirPath(); };
+    s.openPicture = [](const QString& name) { return Picture::LoadResource(name); };
     s.randomInRange = [](std::int64_t low, std::int64_t high) {
         if (high < low) {
             std::swap(low, high);
