@@ -156,6 +156,13 @@ void ToolbarItemsTest::everyIconIsASharpPicture() {
         QCOMPARE(small.size(), QSize(32, 32));
         QCOMPARE(large.size(), QSize(64, 64));
         QVERIFY(large != small.scaled(64, 64));
+        // On a screen of twice the resolution the 32-pixel icon is drawn with 64 pixels.
+        const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
+        QCOMPARE(sharp.size(), QSize(64, 64));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QImage sharpImage = sharp.toImage().convertToFormat(large.format());
+        sharpImage.setDevicePixelRatio(1.0);
+        QCOMPARE(sharpImage, large);
         // Something is drawn, and not over the whole square.
         int drawn = 0;
         for (int y = 0; y < 32; ++y) {
