@@ -51,6 +51,24 @@ first_row() {
     $pixels hash "$window" 0 100 1010 35
 }
 
+# Waits up to 5 s for the first table row to look different from the digest given.
+wait_row_change() {
+    i=0
+    while [ "$(first_row)" = "$1" ]; do
+        i=$((i + 1)); [ $i -gt 50 ] && fail "$2"
+        sleep 0.1
+    done
+}
+
+# Waits up to 5 s until the program shows that many windows (a menu counts as one).
+wait_windows() {
+    i=0
+    while [ "$(xdotool search --onlyvisible --class vektrano 2>/dev/null | wc -l)" -ne "$1" ]; do
+        i=$((i + 1)); [ $i -gt 50 ] && fail "$2"
+        sleep 0.1
+    done
+}
+
 start_x
 start_program "$1"
 wait_window
@@ -62,9 +80,11 @@ done
 
 # A clear list with one new force, its force typed in.
 click_icon $CLEAR
-sleep 0.3
-click_icon $GREEN 1
 sleep 0.5
+empty=$(first_row)
+click_icon $GREEN 1
+wait_row_change "$empty" "no new force in the table"
+sleep 0.3
 xdotool type --delay 50 "25"
 xdotool key Return
 sleep 0.5
@@ -78,13 +98,10 @@ after=$(button_look $SWITCH)
 # Two decimals from the drop-down menu: the computed cells are written anew.
 row_before=$(first_row)
 click_icon $DECIMALS
-sleep 0.5
+wait_windows 2 "the decimals menu did not open"
 xdotool key Down Down Down Return
-i=0
-while [ "$(first_row)" = "$row_before" ]; do
-    i=$((i + 1)); [ $i -gt 50 ] && fail "choosing two decimals changed nothing"
-    sleep 0.1
-done
+wait_windows 1 "the decimals menu stayed open"
+wait_row_change "$row_before" "choosing two decimals changed nothing"
 
 # The move button reads "Stop" while the angles move, and "Bewegen" again when stopped.
 idle=$(button_look $GREEN 2)
