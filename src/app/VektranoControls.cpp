@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "app/MainMenuBar.h"
 #include "app/Vektrano.h"
 #include "platform/DesktopCanvas.h"
@@ -82,8 +84,12 @@ void Vektrano::CreateControls0() {
         s->Opening = [this, s] { Kelo_Splitter1_Opening(*s); };
     }
 
-    // 3. The toolbar.
-    AddControl(QStringLiteral("Toolbar11"), new Toolbar1());
+    // 3. The toolbar, its items built before it is added.
+    {
+        auto toolbar = std::make_unique<Toolbar1>();
+        toolbar->Constructor();
+        AddControl(QStringLiteral("Toolbar11"), toolbar.release());
+    }
     {
         Toolbar1* t = Toolbar11();
         t->setEnabled(true);

@@ -86,6 +86,9 @@ void DesktopUIControl::SetTooltip(const QString& text) {
 }
 
 void DesktopUIControl::Refresh(bool immediately) {
+    if (RefreshRequested) {
+        RefreshRequested(immediately);
+    }
     if (immediately) {
         widget()->repaint();
     } else {

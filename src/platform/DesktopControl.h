@@ -65,6 +65,8 @@ class DesktopUIControl : public DesktopControl {
     void SetTooltip(const QString& text);
     // Asks for a repaint: later when immediately is false, at once when true.
     void Refresh(bool immediately = false);
+    // Raised by every Refresh before it asks for the repaint (lets tests see when).
+    std::function<void(bool immediately)> RefreshRequested;
 
     virtual QWidget* widget() = 0;
     const QWidget* widget() const { return const_cast<DesktopUIControl*>(this)->widget(); }

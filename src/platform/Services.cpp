@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "platform/Picture.h"
+
 namespace {
 
 // The debug log: silent unless its debug messages are switched on, for example with
@@ -56,6 +58,7 @@ PlatformServices DefaultServices() {
     };
     s.mousePosition = [] { return QCursor::pos(); };
     s.applicationFolder = [] { return QCoreApplication::applicationDirPath(); };
+    s.openPicture = [](const QString& name) { return Picture::LoadResource(name); };
     s.randomInRange = [](std::int64_t low, std::int64_t high) {
         if (high < low) {
             std::swap(low, high);

@@ -4,8 +4,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
+
+class Picture;
 
 // The program's seams to the outside world: message boxes, the debug log, file dialogs,
 // the keyboard and mouse state, random numbers and the application's folder. Each is a
@@ -26,6 +29,9 @@ struct PlatformServices {
     std::function<QPoint()> mousePosition;
     // The folder that an empty relative path names: the one holding the program.
     std::function<QString()> applicationFolder;
+    // Opens the picture stored under the name among the application's resources; nothing
+    // when there is none.
+    std::function<std::shared_ptr<Picture>(const QString& name)> openPicture;
     // Random numbers: a whole number from low to high, both included, and a real in [0, 1).
     std::function<std::int64_t(std::int64_t low, std::int64_t high)> randomInRange;
     std::function<double()> randomUnit;

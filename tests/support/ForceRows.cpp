@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "app/Vektrano.h"
 #include "platform/DesktopListBox.h"
 
 void AddForceRow(DesktopListBox& list, const QString& force, const QString& angle, Color colour,
@@ -15,4 +16,13 @@ void AddForceRow(DesktopListBox& list, const QString& force, const QString& angl
     list.SetCellTextAt(row, 9, x);
     list.SetCellTextAt(row, 10, y);
     list.SetRowTagAt(row, QVariant::fromValue(colour));
+}
+
+void FillForces(Vektrano& w, const QList<QStringList>& forces) {
+    DesktopListBox& list = *w.ListBox1();
+    list.RemoveAllRows();
+    for (const QStringList& force : forces) {
+        AddForceRow(list, force.value(0), force.value(1));
+    }
+    w.BerechneWerte();
 }

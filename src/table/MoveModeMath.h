@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+// The arithmetic of the move mode, free of the window.
+
+// The factor of a phase's base amount at the fraction f (0 <= f < 1) of the phase:
+// 0.5 at the start, rising along a sine to about 1.4 just before 0.8, then falling in a
+// straight line from 1 toward 0.
+double MoveEasing(double f, double pi);
+
+// The angle turned by the amount, added or subtracted, and wrapped into [0, 360)
+// (exactly 360 becomes 0); the fraction is kept. Nothing for an angle or amount that is
+// no finite number.
+std::optional<double> TurnAngle(double angle, double amount, bool add);
