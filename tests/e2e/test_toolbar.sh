@@ -115,7 +115,7 @@ stopped=$(button_look $GREEN 2)
 
 # Saved through the save dialog, confirmed by the message box.
 click_icon $SAVE
-wait_named "Save As"
+wait_named "Speichern unter"
 xdotool key ctrl+a
 xdotool type --delay 20 "$saved"
 xdotool key Return
