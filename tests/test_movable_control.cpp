@@ -4,6 +4,7 @@
 #include "platform/ControlFamilies.h"
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
+#include "platform/DesktopToolbar.h"
 #include "platform/Dictionary.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -42,6 +43,7 @@ class MovableControlTest : public QObject {
     void otherObjectsReadZero();
     void valuesReachThePlatformUnchanged();
     void destroyedControlReadsZero();
+    void toolbarIsReachedThroughItsWidget();
 };
 
 void MovableControlTest::reachesEveryFamily_data() {
@@ -129,6 +131,20 @@ void MovableControlTest::destroyedControlReadsZero() {
     QVERIFY(m.Item() == nullptr);
     QCOMPARE(m.Height(), 0);
     m.SetHeight(10);
+    QCOMPARE(m.Height(), 0);
+}
+
+// The toolbar's rectangle is its widget's; writes move and resize it, never below 0.
+void MovableControlTest::toolbarIsReachedThroughItsWidget() {
+    DesktopToolbar bar;
+    MovableControl m = &bar;
+    m.SetLeft(3);
+    m.SetTop(4);
+    m.SetWidth(200);
+    m.SetHeight(40);
+    QCOMPARE(bar.geometry(), QRect(3, 4, 200, 40));
+    QCOMPARE(wrapped(m), QRect(3, 4, 200, 40));
+    m.SetHeight(-5);
     QCOMPARE(m.Height(), 0);
 }
 

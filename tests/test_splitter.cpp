@@ -9,6 +9,7 @@
 #include "platform/DesktopListBox.h"
 #include "platform/DesktopSeparator.h"
 #include "platform/DesktopTextArea.h"
+#include "platform/DesktopToolbar.h"
 #include "platform/Dictionary.h"
 #include "platform/Errors.h"
 #include "platform/Picture.h"
@@ -383,6 +384,7 @@ void SplitterTest::controlsAndContainersAreAccepted_data() {
     QTest::newRow("list box") << std::shared_ptr<Object>(std::make_shared<DesktopListBox>());
     QTest::newRow("canvas") << std::shared_ptr<Object>(std::make_shared<DesktopCanvas>());
     QTest::newRow("separator") << std::shared_ptr<Object>(std::make_shared<DesktopSeparator>());
+    QTest::newRow("toolbar") << std::shared_ptr<Object>(std::make_shared<DesktopToolbar>());
     QTest::newRow("text area") << std::shared_ptr<Object>(std::make_shared<DesktopTextArea>());
     QTest::newRow("another splitter") << std::shared_ptr<Object>(std::make_shared<Kelo_Splitter>());
     QTest::newRow("container") << std::shared_ptr<Object>(std::make_shared<DesktopContainer>());

@@ -6,6 +6,7 @@
 
 #include "platform/ControlFamilies.h"
 #include "platform/DesktopControl.h"
+#include "platform/DesktopToolbar.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ void write(C& c, Member member, std::int64_t value) {
     }
 }
 
+// The toolbar is a control of the window like the others, but the window's frame places
+// it: its rectangle is its widget's.
+class ToolbarRectangle {
+  public:
+    explicit ToolbarRectangle(DesktopToolbar& bar) : bar_(bar) {}
+    int Left() const { return bar_.geometry().left(); }
+    int Top() const { return bar_.geometry().top(); }
+    int Width() const { return bar_.width(); }
+    int Height() const { return bar_.height(); }
+    void SetLeft(int v) { bar_.move(v, bar_.y()); }
+    void SetTop(int v) { bar_.move(bar_.x(), v); }
+    void SetWidth(int v) { bar_.resize(std::max(v, 0), bar_.height()); }
+    void SetHeight(int v) { bar_.resize(bar_.width(), std::max(v, 0)); }
+
+  private:
+    DesktopToolbar& bar_;
+};
+
 // Runs f on the object as the first of its families that holds: RectControl,
 // DesktopUIControl, ContainerControl (through its Window), DesktopContainer. This
 // toolkit's containers are DesktopUIControls and are served by that case. Returns false
@@ -59,6 +78,9 @@ bool withFamily(Object* item, F&& f) {
         f(*rect);
     } else if (auto* ui = dynamic_cast<DesktopUIControl*>(item)) {
         f(*ui);
+    } else if (auto* toolbar = dynamic_cast<DesktopToolbar*>(item)) {
+        ToolbarRectangle rect(*toolbar);
+        f(rect);
     } else if (auto* container = dynamic_cast<ContainerControl*>(item)) {
         f(static_cast<::Window&>(*container));
     } else {

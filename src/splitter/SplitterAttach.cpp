@@ -3,6 +3,7 @@
 
 #include "platform/ControlFamilies.h"
 #include "platform/DesktopContainer.h"
+#include "platform/DesktopToolbar.h"
 #include "platform/Errors.h"
 #include "splitter/Kelo_Splitter.h"
 
@@ -21,6 +22,7 @@ bool Kelo_Splitter::CheckControlObject(Object* item) const {
     return dynamic_cast<RectControl*>(item) != nullptr ||
            dynamic_cast<ContainerControl*>(item) != nullptr ||
            dynamic_cast<DesktopUIControl*>(item) != nullptr ||
+           dynamic_cast<DesktopToolbar*>(item) != nullptr ||
            dynamic_cast<DesktopContainer*>(item) != nullptr;
 }
 
