@@ -27,6 +27,7 @@ class CellPaintingTest : public QObject {
     void inputTextsAndNamesAreDrawnByHand();
     void otherTextsAreLeftToTheList();
     void theTableShowsTheLook();
+    void theTableHasABorder();
     void selectionIsMirroredForTheDiagrams();
     void tooltipShowsTheCalculatedTextOfTheCell();
 
@@ -217,6 +218,19 @@ void CellPaintingTest::theTableShowsTheLook() {
     // Below the last row the stripes go on: row 4 is striped.
     const int below = list_->rowViewportPosition(2) + 2 * 30 + 10;
     QCOMPARE(image.pixelColor(list_->columnViewportPosition(4) + 50, below), kStripe.toQColor());
+}
+
+void CellPaintingTest::theTableHasABorder() {
+    QVERIFY(list_->HasBorder());
+    QVERIFY(list_->frameWidth() > 0);
+    // The frame lies around the header and the rows; its line differs from the cells.
+    list_->resize(400, 200);
+    const QImage image = list_->grab().toImage();
+    QVERIFY(image.pixelColor(list_->width() / 2, list_->height() - 1) != kStripe.toQColor());
+    QVERIFY(image.pixelColor(list_->width() / 2, list_->height() - 1) != QColor(Qt::white));
+    // Rows and header keep their coordinates: the header band ends where the rows begin.
+    QCOMPARE(list_->RowFromXY(50, list_->HeaderHeight()), 0);
+    QCOMPARE(list_->RowFromXY(50, list_->HeaderHeight() - 1), -1);
 }
 
 void CellPaintingTest::selectionIsMirroredForTheDiagrams() {

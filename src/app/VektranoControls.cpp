@@ -129,6 +129,7 @@ void Vektrano::CreateControls0() {
         l->SetColumnCount(1);
         l->SetColumnWidths(QString());
         l->SetDefaultRowHeight(-1);
+        l->SetHasBorder(true);
         l->SetHasHeader(true);
         l->SetHeight(288);
         l->SetLeft(0);

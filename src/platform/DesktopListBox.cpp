@@ -129,7 +129,16 @@ int DesktopListBox::HeaderHeight() const {
     }
     // The height that the view gives the header band above the rows.
     const QHeaderView* header = horizontalHeader();
-    return std::max(header->minimumHeight(), header->sizeHint().height());
+    return frameWidth() + std::max(header->minimumHeight(), header->sizeHint().height());
+}
+
+bool DesktopListBox::HasBorder() const {
+    return frameShape() != QFrame::NoFrame;
+}
+
+void DesktopListBox::SetHasBorder(bool on) {
+    setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
 }
 
 // ---- Rows -------------------------------------------------------------------------

@@ -82,7 +82,12 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     void SetDefaultRowHeight(int height);
     bool HasHeader() const;
     void SetHasHeader(bool on);
+    // The band above the rows in control coordinates: the border's top line and the
+    // header; 0 without a header.
     int HeaderHeight() const;
+    // A sunken frame around header and rows; none by default.
+    bool HasBorder() const;
+    void SetHasBorder(bool on);
 
     // Rows.
     int RowCount() const;
