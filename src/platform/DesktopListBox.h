@@ -42,9 +42,10 @@ class DesktopTextControl {
 //   of that cell returns the editor's live text and ActiveTextControl the editor.
 //   Opening another cell first ends the open edit and keeps its text.
 // - CellKeyDown sees each key typed into the editor before the editor does (true:
-//   dropped). Text that arrives otherwise (paste, drop, input method) is offered to it
-//   one character at a time against the live text; control characters and line breaks
-//   never go in.
+//   dropped); a key that is the shortcut of one of the window's actions (the Edit
+//   menu's) goes to that action instead, which acts on the editor. Text that arrives otherwise
+//   (paste, drop, input method) is offered to it one character at a time against the live text;
+//   control characters and line breaks never go in.
 // - CellAction follows every edit that the user ends with its text kept (also when the
 //   text did not change) and every checkbox click, once the event that ended it is
 //   over; it never follows a write made by the program.
