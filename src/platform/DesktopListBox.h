@@ -55,8 +55,11 @@ class DesktopTextControl {
 // - MouseMove reports the pointer over cells and header; the tooltip shown is the
 //   control's Tooltip as it stands, which a MouseMove handler may replace on every move.
 // - MouseWheel gets whole steps (positive deltaY: turned away from the user) at the
-//   pointer; true means used, and the list does not scroll. KeyDown gets the keys that
-//   reach the list itself (true: handled).
+//   pointer; true means used, and the list does not scroll. Fine wheels and touchpads
+//   send part turns: where MouseWheelTakes says that MouseWheel would use a step, they
+//   are collected without scrolling until a step is whole; elsewhere they scroll the
+//   list at once. Without MouseWheelTakes part turns add up and scroll meanwhile. KeyDown gets the
+//   keys that reach the list itself (true: handled).
 class DesktopListBox : public QTableView, public DesktopUIControl {
   public:
     enum class CellTypes { Default = 0, Normal = 1, CheckBox = 2, TextField = 3, TextArea = 4 };
@@ -128,6 +131,8 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     std::function<void()> SelectionChanged;
     std::function<bool(Graphics& g, int row, int column, int x, int y)> PaintCellText;
     std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+    // Whether MouseWheel would use a whole step at this point.
+    std::function<bool(int x, int y)> MouseWheelTakes;
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown;
 
