@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 
 #include "app/Formatting.h"
@@ -28,6 +29,7 @@ class CellPaintingTest : public QObject {
     void otherTextsAreLeftToTheList();
     void theTableShowsTheLook();
     void theTableHasABorder();
+    void aRecalculationRepaintsOnlyTheCellsThatChanged();
     void selectionIsMirroredForTheDiagrams();
     void tooltipShowsTheCalculatedTextOfTheCell();
 
@@ -231,6 +233,46 @@ void CellPaintingTest::theTableHasABorder() {
     // Rows and header keep their coordinates: the header band ends where the rows begin.
     QCOMPARE(list_->RowFromXY(50, list_->HeaderHeight()), 0);
     QCOMPARE(list_->RowFromXY(50, list_->HeaderHeight() - 1), -1);
+}
+
+// A move-mode tick turns one angle and recalculates: only the cells whose texts changed
+// are painted again, unless the fitted column widths change.
+void CellPaintingTest::aRecalculationRepaintsOnlyTheCellsThatChanged() {
+    for (int i = 3; i < 12; ++i) {
+        list_->AddRow(
+            {QStringLiteral("F%1").arg(i + 1), QStringLiteral("10"), QStringLiteral("30")});
+        list_->SetRowTagAt(i, QVariant::fromValue(kRowColour));
+    }
+    (*w_)->BerechneWerte();
+    QVERIFY(QTest::qWaitForWindowExposed(&w_->window()));
+    QTest::qWait(20);
+    QSet<QPair<int, int>> painted;
+    list_->PaintCellBackground = [this, &painted](Graphics& g, int row, int column) {
+        painted.insert({row, column});
+        return (*w_)->ListBox1_PaintCellBackground(*list_, g, row, column);
+    };
+    const auto tick = [&](int row, int column, const char* text) {
+        QApplication::processEvents();
+        painted.clear();
+        list_->SetCellTextAt(row, column, QString::fromLatin1(text));
+        (*w_)->BerechneWerte();
+        QApplication::processEvents();
+    };
+
+    tick(4, 2, "30.3");  // same widths; the angle and the five computed cells change
+    QSet<QPair<int, int>> expected;
+    for (int column : {2, 4, 5, 6, 7, 8}) {
+        expected.insert({4, column});
+    }
+    QCOMPARE(painted, expected);
+
+    // Nothing changed: nothing is painted.
+    tick(4, 2, "30.3");
+    QVERIFY(painted.isEmpty());
+
+    // A wider text widens its column: the columns move and the whole table is painted.
+    tick(4, 1, "123456789.123");
+    QTRY_VERIFY(painted.contains({0, 0}) && painted.contains({2, 10}));
 }
 
 void CellPaintingTest::selectionIsMirroredForTheDiagrams() {

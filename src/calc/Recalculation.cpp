@@ -59,6 +59,9 @@ void Vektrano::BerechneWerte() {
     SummeMoment = r.sumMoment;
     AbstandR = r.leverArm;
 
+    // The equal shares and the fitted widths reach the table as one change: widths that
+    // come out as before cost no layout and no repaint.
+    const DesktopListBox::ColumnWidthsBatch oneChange(list);
     list.SetColumnWidths(QStringLiteral("*,*,*,*,*,*,*,*,*,*,*,*"));
     if (Logbool) {
         Global::LogWindow().TextArea1()->SetText(Log);

@@ -93,7 +93,22 @@ void DesktopListBox::SetColumnWidths(const QString& widths) {
     applyColumnWidths();
 }
 
+DesktopListBox::ColumnWidthsBatch::ColumnWidthsBatch(DesktopListBox& list) : list_(list) {
+    ++list_.widthsBatches_;
+}
+
+DesktopListBox::ColumnWidthsBatch::~ColumnWidthsBatch() {
+    if (--list_.widthsBatches_ == 0 && list_.widthsPending_) {
+        list_.widthsPending_ = false;
+        list_.applyColumnWidths();
+    }
+}
+
 void DesktopListBox::applyColumnWidths() {
+    if (widthsBatches_ > 0) {
+        widthsPending_ = true;
+        return;
+    }
     const std::vector<int> widths =
         ListBoxColumnWidths(columnWidths_, ColumnCount(), viewport()->width());
     for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -196,8 +211,12 @@ QString DesktopListBox::CellTextAt(int row, int column) const {
 }
 
 void DesktopListBox::SetCellTextAt(int row, int column, const QString& text) {
-    // An open editor of this cell takes the new text (the view hands it over).
-    model_->setText(row, column, text);
+    // Only a changed text is repainted. An open editor of this cell takes the text (the
+    // view hands it over), also when the stored text stays.
+    if (!model_->setText(row, column, text) && liveEditor() != nullptr && editing_.row() == row &&
+        editing_.column() == column) {
+        model_->cellChanged(row, column);
+    }
 }
 
 DesktopListBox::CellTypes DesktopListBox::CellTypeAt(int row, int column) const {

@@ -82,6 +82,18 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     // shares of what is left ("*"). Entries beyond the last column are ignored.
     QString ColumnWidths() const;
     void SetColumnWidths(const QString& widths);
+    // While a batch lives, width lists are kept and the last one is applied when the
+    // batch ends: a list replaced before then costs no layout and no repaint.
+    class ColumnWidthsBatch {
+      public:
+        explicit ColumnWidthsBatch(DesktopListBox& list);
+        ~ColumnWidthsBatch();
+        ColumnWidthsBatch(const ColumnWidthsBatch&) = delete;
+        ColumnWidthsBatch& operator=(const ColumnWidthsBatch&) = delete;
+
+      private:
+        DesktopListBox& list_;
+    };
     int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);
     bool HasHeader() const;
@@ -174,6 +186,8 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     ListBoxDelegate* delegate_ = nullptr;
     int lastAdded_ = -1;
     QString columnWidths_;
+    int widthsBatches_ = 0;
+    bool widthsPending_ = false;
     int reportedSelection_ = -1;
     bool changingRows_ = false;  // selection news wait until the rows are consistent
     QPersistentModelIndex editing_;

@@ -214,14 +214,18 @@ QString ListBoxModel::text(int r, int column) const {
     return column < cells.cells.size() ? cells.cells[column] : QString();
 }
 
-void ListBoxModel::setText(int r, int column, const QString& text) {
+bool ListBoxModel::setText(int r, int column, const QString& text) {
     Row& cells = row(r);
     checkColumn(column);
+    if (column < cells.cells.size() ? cells.cells[column] == text : text.isEmpty()) {
+        return false;  // nothing to repaint
+    }
     while (cells.cells.size() <= column) {
         cells.cells.append(QString());
     }
     cells.cells[column] = text;
     cellChanged(r, column);
+    return true;
 }
 
 DesktopListBox::CellTypes ListBoxModel::type(int r, int column) const {

@@ -53,7 +53,8 @@ class ListBoxModel : public QAbstractTableModel {
     void cellChanged(int row, int column);
 
     QString text(int row, int column) const;
-    void setText(int row, int column, const QString& text);
+    // Stores the text; tells the view and returns true only when it differs.
+    bool setText(int row, int column, const QString& text);
     DesktopListBox::CellTypes type(int row, int column) const;
     void setType(int row, int column, DesktopListBox::CellTypes type);
     DesktopListBox::CheckBoxStates checkState(int row, int column) const;
