@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QTest>
+#include <cmath>
 
 #include "app/Formatting.h"
 #include "platform/Color.h"
@@ -30,6 +31,7 @@ class CellPaintingTest : public QObject {
     void theTableShowsTheLook();
     void theTableHasABorder();
     void aRecalculationRepaintsOnlyTheCellsThatChanged();
+    void longTextsCostOnlyWhatTheCellShows();
     void selectionIsMirroredForTheDiagrams();
     void tooltipShowsTheCalculatedTextOfTheCell();
 
@@ -273,6 +275,52 @@ void CellPaintingTest::aRecalculationRepaintsOnlyTheCellsThatChanged() {
     // A wider text widens its column: the columns move and the whole table is painted.
     tick(4, 1, "123456789.123");
     QTRY_VERIFY(painted.contains({0, 0}) && painted.contains({2, 10}));
+}
+
+// A text of a million digits costs what its cell can show: a right-aligned force draws
+// only its end, where the whole text would have put it, a name only its start; on screen
+// the cell looks as with any other text too long for it.
+void CellPaintingTest::longTextsCostOnlyWhatTheCellShows() {
+    const QString force = QString(1000000, u'1') + QStringLiteral("2345");
+    list_->SetCellTextAt(0, 1, force);
+    list_->SetCellTextAt(0, 0, QStringLiteral("F") + QString(1000000, u'7'));
+    const auto drawn = [](const RecordingGraphics& g) {
+        const QStringList texts = g.callsStartingWith(QStringLiteral("DrawText("));
+        return texts.size() == 1 ? texts.first() : QString();
+    };
+
+    RecordingGraphics g(100, 30);
+    QVERIFY((*w_)->ListBox1_PaintCellText(*list_, g, 0, 1, 0, 0));
+    const QString call = drawn(g);
+    const QString text = call.section(u'"', 1, 1);
+    QVERIFY2(text.size() > 10 && text.size() < 1000, qPrintable(QString::number(text.size())));
+    QVERIFY(text.endsWith(QStringLiteral("12345")));
+    const double x = call.section(u'"', 2).section(u',', 1, 1).toDouble();
+    QVERIFY(x < 0);
+    QVERIFY(std::abs(x + g.StringWidth(text) - 95) < 0.01);
+
+    RecordingGraphics name(100, 30);
+    QVERIFY((*w_)->ListBox1_PaintCellText(*list_, name, 0, 0, 0, 0));
+    const QString nameText = drawn(name).section(u'"', 1, 1);
+    QVERIFY(nameText.startsWith(QStringLiteral("F777")) && nameText.size() < 1000);
+    RecordingGraphics box(100, 30);
+    QVERIFY((*w_)->ListBox1_PaintCellBackground(*list_, box, 0, 0));
+    const QString fill = box.callsStartingWith(QStringLiteral("FillRoundRectangle(")).value(0);
+    const double boxWidth = fill.section(u'(', 1).section(u',', 2, 2).toDouble();
+    QVERIFY(boxWidth > 100 && boxWidth < 20000);
+
+    // The same cell on screen as one whose shorter text also overflows it, with the same
+    // end; also where the list draws the text itself (cos α).
+    list_->SetCellTextAt(2, 1, QString(60, u'1') + QStringLiteral("2345"));
+    list_->SetCellTextAt(0, 5, QString(1000000, u'3'));
+    list_->SetCellTextAt(2, 5, QString(200, u'3'));
+    list_->SetColumnWidths(QStringLiteral("60,60,60,60,60,60,60,60,60,60,60"));
+    const QImage image = list_->viewport()->grab().toImage();
+    for (int column : {1, 5}) {
+        const QRect first = list_->visualRect(list_->model()->index(0, column));
+        const QRect third = list_->visualRect(list_->model()->index(2, column));
+        QCOMPARE(image.copy(first), image.copy(third));
+    }
 }
 
 void CellPaintingTest::selectionIsMirroredForTheDiagrams() {

@@ -7,6 +7,7 @@
 #include "platform/EventGuard.h"
 #include "platform/ListBoxCellEditor.h"
 #include "platform/PainterGraphics.h"
+#include "platform/VisibleText.h"
 
 namespace {
 
@@ -41,12 +42,17 @@ bool ListBoxDelegate::paintText(QPainter& painter, const QStyleOptionViewItem& o
     if (!list_.PaintCellText) {
         return false;
     }
-    // Where the list would put the text: its usual margin, baseline centred in height.
+    // Where the list would put the text: its usual margin, baseline centred in height (for
+    // a text too long for the cell, where the end that the cell shows would start).
     const QRect& cell = option.rect;
     const QFontMetrics fm(list_.font());
-    const int x = (option.displayAlignment & Qt::AlignRight)
-                      ? cell.width() - fm.horizontalAdvance(index.data().toString()) - 4
-                      : 4;
+    int x = 4;
+    if (option.displayAlignment & Qt::AlignRight) {
+        const QString shown =
+            VisibleTail(index.data().toString(), cell.width(),
+                        [&fm](const QString& piece) { return fm.horizontalAdvance(piece); });
+        x = cell.width() - fm.horizontalAdvance(shown) - 4;
+    }
     const int y = (cell.height() + fm.ascent() - fm.descent()) / 2;
     return paintInCell(painter, cell, list_.font(), "PaintCellText", [&](Graphics& g) {
         return list_.PaintCellText(g, index.row(), index.column(), x, y);
@@ -65,6 +71,14 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     plain.font = list_.font();
     QStyledItemDelegate::paint(painter, plain, index);
+}
+
+void ListBoxDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                      const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QFontMetricsF fm(option->font);
+    option->text = VisibleHead(option->text, option->rect.width(),
+                               [&fm](const QString& piece) { return fm.horizontalAdvance(piece); });
 }
 
 QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "platform/VisibleText.h"
 #include "table/RowColours.h"
 
 namespace {
@@ -29,41 +31,90 @@ const QStringList& columnHeaders() {
     return headers;
 }
 
-// Measures texts in the default font of a fresh picture. Widths are kept between calls:
-// the table is refitted after every recalculation and most of its texts come back
-// unchanged, while measuring is the costly part. The store forgets everything when the
-// font changes or when it grows large.
+// No table is wider than its window can be; a text wider than that can never be shown
+// whole and counts as that wide.
+constexpr double kWidestTable = 32000;
+// Texts longer than this are measured only as far as a table can show them, and their
+// widths are not kept by text (that would cost as much as the text is long).
+constexpr qsizetype kLongText = 256;
+
+// Measures texts in the default font of a fresh picture, for the column fitting that
+// follows every recalculation. Most texts come back unchanged from one fit to the next,
+// while measuring is the costly part: each cell keeps its text and width from the last
+// fit, so an unchanged cell (most often the very same shared text) costs a comparison;
+// other widths are kept by text. Everything is forgotten when the font changes, and the
+// widths by text also when they grow many.
 class TextWidths {
   public:
-    explicit TextWidths(const Graphics& g) : g_(g) {
+    TextWidths(const Graphics& g, int rows, int columns) : g_(g), columns_(columns) {
         static QString font;
         const QString current = g.CurrentFont().key();
-        if (current != font || store().size() > kMaxEntries) {
-            store().clear();
+        if (current != font) {
+            byText().clear();
+            byCell().clear();
             font = current;
+        } else if (byText().size() > kMaxEntries) {
+            byText().clear();
         }
+        byCell().resize(static_cast<std::size_t>(std::max(rows, 0)) *
+                        static_cast<std::size_t>(std::max(columns, 0)));
     }
 
     // The whole part of the text's width, plus 10.
     std::int64_t of(const QString& text) {
-        QHash<QString, std::int64_t>& widths = store();
+        if (text.size() > kLongText) {
+            return measured(text);
+        }
+        QHash<QString, std::int64_t>& widths = byText();
         const auto known = widths.constFind(text);
         if (known != widths.cend()) {
             return *known;
         }
-        const auto width = static_cast<std::int64_t>(std::trunc(g_.StringWidth(text))) + 10;
+        const std::int64_t width = measured(text);
         widths.insert(text, width);
         return width;
     }
 
+    // The same for the text of a cell.
+    std::int64_t ofCell(int row, int column, const QString& text) {
+        Cell& cell = byCell()[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                              static_cast<std::size_t>(column)];
+        const bool same = cell.text.constData() == text.constData() &&
+                          cell.text.size() == text.size() && cell.width > 0;
+        if (!same) {
+            if (cell.width == 0 || cell.text != text) {
+                cell.width = of(text);
+            }
+            cell.text = text;
+        }
+        return cell.width;
+    }
+
   private:
+    struct Cell {
+        QString text;
+        std::int64_t width = 0;  // 0: not measured yet
+    };
     static constexpr qsizetype kMaxEntries = 200000;
-    static QHash<QString, std::int64_t>& store() {
+
+    std::int64_t measured(const QString& text) const {
+        const QString shown = VisibleHead(
+            text, kWidestTable, [this](const QString& piece) { return g_.StringWidth(piece); });
+        const double width = std::min(g_.StringWidth(shown), kWidestTable);
+        return static_cast<std::int64_t>(std::trunc(width)) + 10;
+    }
+
+    static QHash<QString, std::int64_t>& byText() {
         static QHash<QString, std::int64_t> widths;
         return widths;
     }
+    static std::vector<Cell>& byCell() {
+        static std::vector<Cell> cells;
+        return cells;
+    }
 
     const Graphics& g_;
+    int columns_;
 };
 
 }  // namespace
@@ -131,14 +182,14 @@ void Vektrano::PasseSpaltenbreitenAn(DesktopListBox& list) {
     const int columns = list.ColumnCount();
     const int rows = list.RowCount();
     Picture picture(1, 1);
-    TextWidths measure(picture.graphics());
+    TextWidths measure(picture.graphics(), rows, columns);
 
     std::vector<std::int64_t> widths(static_cast<std::size_t>(std::max(columns, 0)));
     std::int64_t total = 0;
     for (int column = 0; column < columns; ++column) {
         std::int64_t width = measure.of(list.HeaderAt(column));
         for (int row = 0; row < rows; ++row) {
-            width = std::max(width, measure.of(list.CellTextAt(row, column)));
+            width = std::max(width, measure.ofCell(row, column, list.CellTextAt(row, column)));
         }
         widths[static_cast<std::size_t>(column)] = width;
         total += width;
