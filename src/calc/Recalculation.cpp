@@ -46,7 +46,10 @@ void writeComputedCells(DesktopListBox& list, const std::vector<ForceRowCells>& 
 // the table's input cells. Repainting is left to the caller.
 void Vektrano::BerechneWerte() {
     DesktopListBox& list = *ListBox1();
-    ForcePass pass = RunForcePass(readForceRows(list), Dezimalstellen, PI);
+    // Rows that have not changed since the last pass are not computed again: a move-mode
+    // tick or an edit changes one row of the table.
+    static ForcePassMemo memo;
+    ForcePass pass = RunForcePass(readForceRows(list), Dezimalstellen, PI, memo);
 
     writeComputedCells(list, pass.cells);
     tooltips = std::move(pass.tooltips);
