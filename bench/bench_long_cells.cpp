@@ -9,12 +9,14 @@
 
 namespace {
 
-// Numbers of a million and of five million digits, as a task file may bring them; each
-// in two spellings, so that every round has a new text to measure.
-const QString& longNumber(int megabytes, int round) {
-    static const QString texts[2][2] = {{QString(1000000, u'1'), QString(1000000, u'2')},
-                                        {QString(5000000, u'3'), QString(5000000, u'4')}};
-    return texts[megabytes == 1 ? 0 : 1][round % 2];
+// A number of a million or of five million digits, as a task file may bring it; a new
+// one every round (its first digits count the rounds), so that nothing measured before
+// can be reused.
+QString longNumber(int megabytes, int round) {
+    QString text(megabytes * 1000000, u'7');
+    const QString count = QString::number(round);
+    text.replace(0, count.size(), count);
+    return text;
 }
 
 // The shown main window with 20 forces, one force of 1 MB and one position of 5 MB.
