@@ -245,7 +245,17 @@ void DesktopListBox::SetRowTagAt(int row, const QVariant& tag) {
 // ---- Selection --------------------------------------------------------------------
 
 int DesktopListBox::SelectedRowIndex() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    // Asked for every cell that is painted: the selected row is nearly always the current
+    // one, which is looked up without building a list.
+    const QItemSelectionModel* selection = selectionModel();
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selection->isSelected(current)) {
+        return current.row();
+    }
+    if (!selection->hasSelection()) {
+        return -1;
+    }
+    const QModelIndexList selected = selection->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 

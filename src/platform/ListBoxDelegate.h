@@ -38,8 +38,15 @@ class ListBoxDelegate : public QStyledItemDelegate {
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
   private:
-    bool paintText(QPainter& painter, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) const;
+    // Runs PaintCellBackground and, for a real cell, PaintCellText; true when the latter
+    // drew the text.
+    bool paintHooks(QPainter& painter, const QRect& cell, const QModelIndex& index, int row,
+                    int column) const;
+    const QFont& cellFont(const QPainter& painter) const;
 
     DesktopListBox& list_;
+    mutable QFont fontOf_;
+    mutable int fontDpi_ = 0;
+    mutable bool fontReady_ = false;
+    mutable QFont cellFont_;
 };
