@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
@@ -118,6 +119,7 @@ class ForceTableTest : public QObject {
     void widthsOfAnEmptyTableComeFromTheHeaders();
     void widestTextDecidesAndHiddenCellIsIgnored();
     void overlongTextsCountAsWideAsTheWidestTable();
+    void everyFitFollowsTheTextsAsTheyAreNow();
 
     void reversal_data();
     void reversal();
@@ -435,6 +437,49 @@ void ForceTableTest::overlongTextsCountAsWideAsTheWidestTable() {
                       QStringLiteral("%"));
     }
     QCOMPARE(widths, shares.join(u','));
+}
+
+// Widths are kept from one fit to the next while texts stay; every changed text, and
+// the live text of a cell being edited, is measured again.
+void ForceTableTest::everyFitFollowsTheTextsAsTheyAreNow() {
+    WindowFixture w;
+    DesktopListBox& list = *w->ListBox1();
+    for (int i = 0; i < 3; ++i) {
+        w->ErstelleKraftEinwirkend();
+    }
+    list.SetCellTextAt(0, 1, QStringLiteral("12"));
+    const auto fitted = [&] {
+        w->PasseSpaltenbreitenAn(list);
+        return list.ColumnWidths();
+    };
+    const auto expected = [&] {
+        QList<QStringList> columns;
+        for (int c = 0; c < 11; ++c) {
+            QStringList texts{kHeaders[c]};
+            for (int r = 0; r < list.RowCount(); ++r) {
+                texts.append(list.CellTextAt(r, c));
+            }
+            columns.append(texts);
+        }
+        return expectedWidths(columns);
+    };
+    const QString narrow = fitted();
+    QCOMPARE(narrow, expected());
+    list.SetCellTextAt(0, 1, QStringLiteral("123456789012345678901234567890"));
+    const QString wide = fitted();
+    QCOMPARE(wide, expected());
+    QVERIFY(wide != narrow);
+    list.SetCellTextAt(0, 1, QStringLiteral("12"));
+    QCOMPARE(fitted(), narrow);
+
+    list.EditCellAt(2, 10);
+    auto* editor = dynamic_cast<QLineEdit*>(list.ActiveTextControl());
+    QVERIFY(editor != nullptr);
+    editor->setText(QStringLiteral("-98765432109876543210.5"));
+    QCOMPARE(fitted(), expected());
+    QVERIFY(list.ColumnWidths() != narrow);
+    editor->setText(QString());
+    QCOMPARE(fitted(), narrow);
 }
 
 void ForceTableTest::reversal_data() {

@@ -210,6 +210,14 @@ QString DesktopListBox::CellTextAt(int row, int column) const {
     return stored;
 }
 
+bool DesktopListBox::CellTextIsStill(int row, int column, const QString& text) const {
+    if (editor_ && editing_.row() == row && editing_.column() == column &&
+        liveEditor() != nullptr) {
+        return false;  // the live text of an edit is new every time it is asked for
+    }
+    return model_->holds(row, column, text);
+}
+
 void DesktopListBox::SetCellTextAt(int row, int column, const QString& text) {
     // Only a changed text is repainted. An open editor of this cell takes the text (the
     // view hands it over), also when the stored text stays.

@@ -113,6 +113,10 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     void RemoveAllRows();
     QString CellTextAt(int row, int column) const;
     void SetCellTextAt(int row, int column, const QString& text);
+    // Whether CellTextAt would give this very text, the same shared characters and not
+    // merely equal ones, as a text taken from the cell before and kept since is while the
+    // cell is not written. Cheap: for callers that keep what they derived from cell texts.
+    bool CellTextIsStill(int row, int column, const QString& text) const;
     CellTypes CellTypeAt(int row, int column) const;
     void SetCellTypeAt(int row, int column, CellTypes type);
     CheckBoxStates CellCheckBoxStateAt(int row, int column) const;

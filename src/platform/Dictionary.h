@@ -3,13 +3,15 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 // The cell tooltips of one table row: column number to text, in ascending order of the
 // numbers. The few entries of a row lie side by side, so a row costs one allocation and
-// not one per entry; entries that arrive in ascending order are simply appended.
+// not one per entry; entries that arrive in ascending order are simply appended. Copies
+// share the entries until one of them is changed.
 class Dictionary {
   public:
     using key_type = std::int64_t;
@@ -21,14 +23,15 @@ class Dictionary {
 
     // The text under the key, made empty when the key is new.
     QString& operator[](key_type key) {
-        if (entries_.empty() || entries_.back().first < key) {
-            return entries_.emplace_back(key, QString()).second;
+        Entries& entries = own();
+        if (entries.empty() || entries.back().first < key) {
+            return entries.emplace_back(key, QString()).second;
         }
-        const auto at = lowerBound(key);
-        if (at != entries_.end() && at->first == key) {
+        const auto at = lowerBound(entries, key);
+        if (at != entries.end() && at->first == key) {
             return at->second;
         }
-        return entries_.emplace(at, key, QString())->second;
+        return entries.emplace(at, key, QString())->second;
     }
     // The text under the key; std::out_of_range when there is none.
     const QString& at(key_type key) const {
@@ -40,32 +43,56 @@ class Dictionary {
     }
 
     iterator find(key_type key) {
-        const auto at = lowerBound(key);
-        return at != entries_.end() && at->first == key ? at : entries_.end();
+        Entries& entries = own();
+        const auto at = lowerBound(entries, key);
+        return at != entries.end() && at->first == key ? at : entries.end();
     }
-    const_iterator find(key_type key) const { return const_cast<Dictionary*>(this)->find(key); }
+    const_iterator find(key_type key) const {
+        const Entries& entries = shared();
+        const auto at = std::lower_bound(
+            entries.begin(), entries.end(), key,
+            [](const value_type& entry, key_type wanted) { return entry.first < wanted; });
+        return at != entries.end() && at->first == key ? at : entries.end();
+    }
     bool contains(key_type key) const { return find(key) != end(); }
     std::size_t count(key_type key) const { return contains(key) ? 1 : 0; }
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void reserve(std::size_t n) { entries_.reserve(n); }
+    std::size_t size() const { return shared().size(); }
+    bool empty() const { return shared().empty(); }
+    void reserve(std::size_t n) { own().reserve(n); }
 
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
-    const_reverse_iterator rbegin() const { return entries_.rbegin(); }
-    const_reverse_iterator rend() const { return entries_.rend(); }
+    iterator begin() { return own().begin(); }
+    iterator end() { return own().end(); }
+    const_iterator begin() const { return shared().begin(); }
+    const_iterator end() const { return shared().end(); }
+    const_reverse_iterator rbegin() const { return shared().rbegin(); }
+    const_reverse_iterator rend() const { return shared().rend(); }
 
-    friend bool operator==(const Dictionary&, const Dictionary&) = default;
+    friend bool operator==(const Dictionary& a, const Dictionary& b) {
+        return a.shared() == b.shared();
+    }
 
   private:
-    iterator lowerBound(key_type key) {
+    using Entries = std::vector<value_type>;
+
+    const Entries& shared() const {
+        static const Entries none;
+        return entries_ ? *entries_ : none;
+    }
+    // The entries of this dictionary alone, to be changed.
+    Entries& own() {
+        if (!entries_) {
+            entries_ = std::make_shared<Entries>();
+        } else if (entries_.use_count() > 1) {
+            entries_ = std::make_shared<Entries>(*entries_);
+        }
+        return *entries_;
+    }
+    static iterator lowerBound(Entries& entries, key_type key) {
         return std::lower_bound(
-            entries_.begin(), entries_.end(), key,
+            entries.begin(), entries.end(), key,
             [](const value_type& entry, key_type wanted) { return entry.first < wanted; });
     }
 
-    std::vector<value_type> entries_;
+    std::shared_ptr<Entries> entries_;
 };

@@ -214,6 +214,16 @@ QString ListBoxModel::text(int r, int column) const {
     return column < cells.cells.size() ? cells.cells[column] : QString();
 }
 
+bool ListBoxModel::holds(int r, int column, const QString& text) const {
+    const Row& cells = row(r);
+    checkColumn(column);
+    if (column >= cells.cells.size()) {
+        return text.isEmpty();
+    }
+    const QString& stored = cells.cells[column];
+    return stored.constData() == text.constData() && stored.size() == text.size();
+}
+
 bool ListBoxModel::setText(int r, int column, const QString& text) {
     Row& cells = row(r);
     checkColumn(column);

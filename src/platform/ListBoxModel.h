@@ -53,6 +53,9 @@ class ListBoxModel : public QAbstractTableModel {
     void cellChanged(int row, int column);
 
     QString text(int row, int column) const;
+    // Whether the stored text of the cell is this very text (the same shared characters),
+    // found without touching the characters.
+    bool holds(int row, int column, const QString& text) const;
     // Stores the text; tells the view and returns true only when it differs.
     bool setText(int row, int column, const QString& text);
     DesktopListBox::CellTypes type(int row, int column) const;

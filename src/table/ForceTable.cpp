@@ -75,18 +75,18 @@ class TextWidths {
         return width;
     }
 
-    // The same for the text of a cell.
-    std::int64_t ofCell(int row, int column, const QString& text) {
+    // The same for the text of a cell of the list.
+    std::int64_t ofCell(const DesktopListBox& list, int row, int column) {
         Cell& cell = byCell()[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
                               static_cast<std::size_t>(column)];
-        const bool same = cell.text.constData() == text.constData() &&
-                          cell.text.size() == text.size() && cell.width > 0;
-        if (!same) {
-            if (cell.width == 0 || cell.text != text) {
-                cell.width = of(text);
-            }
-            cell.text = text;
+        if (cell.width > 0 && list.CellTextIsStill(row, column, cell.text)) {
+            return cell.width;
         }
+        QString text = list.CellTextAt(row, column);
+        if (cell.width == 0 || cell.text != text) {
+            cell.width = of(text);
+        }
+        cell.text = std::move(text);
         return cell.width;
     }
 
@@ -189,7 +189,7 @@ void Vektrano::PasseSpaltenbreitenAn(DesktopListBox& list) {
     for (int column = 0; column < columns; ++column) {
         std::int64_t width = measure.of(list.HeaderAt(column));
         for (int row = 0; row < rows; ++row) {
-            width = std::max(width, measure.ofCell(row, column, list.CellTextAt(row, column)));
+            width = std::max(width, measure.ofCell(list, row, column));
         }
         widths[static_cast<std::size_t>(column)] = width;
         total += width;
