@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -386,6 +387,12 @@ void CellEditingTest::editMenuShortcutsActOnTheEditor() {
     QTest::keyClick(cell, Qt::Key_Return);
     QTRY_VERIFY(list.ActiveTextControl() == nullptr);
     QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("15.729"));
+
+    // On the table itself, which has nothing to copy, the item does nothing, quietly.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("invokeMethod")));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copies.count(), 2);
 }
 
 void CellEditingTest::wheelStepsTheCellUnderThePointer() {
