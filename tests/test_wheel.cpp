@@ -12,7 +12,7 @@
 #include "support/WindowFixture.h"
 
 // The mouse wheel over the force table and over the solution text, with real wheel events:
-// which way adds, and what part turns of fine wheels and touchpads do. (Which way sizes
+// which way adds, and what partial turns of fine wheels and touchpads do. (Which way sizes
 // the solution text is tested with the solution-text window.)
 class WheelTest : public QObject {
     Q_OBJECT
@@ -111,7 +111,7 @@ void WheelTest::tableAddsWhenTurnedAway() {
     QCOMPARE(list.verticalScrollBar()->value(), 0);
 }
 
-// Part turns over a cell that the wheel steps are kept for that cell: the table stays
+// Partial turns over a cell that the wheel steps are kept for that cell: the table stays
 // still and the whole step goes to the cell under the pointer.
 void WheelTest::partTurnsOverAnInputCellStepThatCell() {
     WindowFixture w;

@@ -72,7 +72,7 @@ void LogWindow::CreateControls0() {
     a->MouseWheel = [this, a](int x, int y, int deltaX, int deltaY) {
         return TextArea1_MouseWheel(*a, x, y, deltaX, deltaY);
     };
-    // Part turns of a fine wheel wait for a whole step while Control is held, as the
+    // Partial turns of a fine wheel wait for a whole step while Control is held, as the
     // handler then takes every step.
     a->MouseWheelTakes = [](int, int) { return Keyboard::AsyncControlKey(); };
 }

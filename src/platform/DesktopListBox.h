@@ -56,10 +56,10 @@ class DesktopTextControl {
 //   control's Tooltip as it stands, which a MouseMove handler may replace on every move.
 // - MouseWheel gets whole steps (positive deltaY: turned away from the user) at the
 //   pointer; true means used, and the list does not scroll. Fine wheels and touchpads
-//   send part turns: where MouseWheelTakes says that MouseWheel would use a step, they
+//   send partial turns: where MouseWheelTakes says that MouseWheel would use a step, they
 //   are collected without scrolling until a step is whole; elsewhere they scroll the
-//   list at once. Without MouseWheelTakes part turns add up and scroll meanwhile. KeyDown gets the
-//   keys that reach the list itself (true: handled).
+//   list at once. Without MouseWheelTakes partial turns add up and scroll meanwhile.
+// - KeyDown gets the keys that reach the list itself (true: handled).
 class DesktopListBox : public QTableView, public DesktopUIControl {
   public:
     enum class CellTypes { Default = 0, Normal = 1, CheckBox = 2, TextField = 3, TextArea = 4 };

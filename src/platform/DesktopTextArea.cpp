@@ -66,7 +66,7 @@ void DesktopTextArea::wheelEvent(QWheelEvent* event) {
             return;
         }
     } else if (keep) {
-        event->accept();  // a part turn kept for the handler: no scrolling
+        event->accept();  // a partial turn kept for the handler: no scrolling
         return;
     }
     // Scrolling only: Qt's own Control+wheel zoom is not this control's behaviour.

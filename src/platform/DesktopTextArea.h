@@ -12,7 +12,7 @@
 // MouseWheel gets the pointer and whole wheel steps counted the way the text scrolls
 // (positive deltaY: turned toward the user, down the text) and returns true when it used
 // the event: the text then neither scrolls nor zooms. Without a handler, or when it
-// returns false, the wheel only scrolls. Part turns of fine wheels and touchpads are
+// returns false, the wheel only scrolls. Partial turns of fine wheels and touchpads are
 // collected without scrolling while MouseWheelTakes says that MouseWheel would use a
 // step; otherwise they scroll the text at once.
 class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {

@@ -44,7 +44,7 @@ bool ListBoxDelegate::paintHooks(QPainter& painter, const QRect& cell, const QMo
         if (alignment & Qt::AlignRight) {
             const QString shown =
                 VisibleTail(index.data().toString(), cell.width(),
-                            [&fm](const QString& piece) { return fm.horizontalAdvance(piece); });
+                            [&fm](const QString& chunk) { return fm.horizontalAdvance(chunk); });
             x = cell.width() - fm.horizontalAdvance(shown) - 4;
         }
         y = (cell.height() + fm.ascent() - fm.descent()) / 2;
@@ -95,7 +95,7 @@ void ListBoxDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     const QFontMetricsF fm(option->font);
     option->text = VisibleHead(option->text, option->rect.width(),
-                               [&fm](const QString& piece) { return fm.horizontalAdvance(piece); });
+                               [&fm](const QString& chunk) { return fm.horizontalAdvance(chunk); });
 }
 
 QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -40,7 +40,7 @@ bool DesktopListBox::raiseMouseWheel(QWheelEvent& event, const QWidget* over) {
                           "MouseWheelTakes", [&] { return MouseWheelTakes(c.x(), c.y()); }, false);
     const QPoint steps = MouseWheelTakes ? wheel_.takeFor(event, keep) : wheel_.take(event);
     if (steps.isNull()) {
-        return keep;  // a part turn kept for the cell under the pointer: no scrolling
+        return keep;  // a partial turn kept for the cell under the pointer: no scrolling
     }
     return MouseWheel &&
            Guarded(

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qsizetype kPiece = 64;  // characters measured at a time
+constexpr qsizetype kChunk = 64;  // characters measured at a time
 constexpr qsizetype kSpare = 64;
 
 // The most characters that a box of the room can show.
@@ -22,7 +22,7 @@ QString VisibleHead(const QString& text, double room, const TextWidthOf& widthOf
     double measured = 0;
     qsizetype taken = 0;
     while (taken < most && measured < room) {
-        qsizetype n = std::min(kPiece, most - taken);
+        qsizetype n = std::min(kChunk, most - taken);
         if (text[taken + n - 1].isHighSurrogate()) {
             ++n;  // the text is longer than `most`, so its pair is there
         }
@@ -41,7 +41,7 @@ QString VisibleTail(const QString& text, double room, const TextWidthOf& widthOf
     double measured = 0;
     qsizetype taken = 0;
     while (taken < most && measured < room) {
-        qsizetype n = std::min(kPiece, most - taken);
+        qsizetype n = std::min(kChunk, most - taken);
         if (text[size - taken - n].isLowSurrogate()) {
             ++n;
         }

@@ -8,7 +8,7 @@
 //
 // A text of at most room + 64 characters comes back whole. A longer one is cut: a text
 // that starts at the box's left edge keeps its head, one aligned to the right edge its
-// tail. The part kept is at least `room` pixels wide, by the sum of its measured pieces,
+// tail. The part kept is at least `room` pixels wide, by the sum of its measured chunks,
 // or holds room + 64 characters (characters narrower than a pixel would show nothing
 // more), so drawn where the whole text would start or end it shows the same in the box.
 // Surrogate pairs are never split.

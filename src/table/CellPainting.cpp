@@ -30,11 +30,11 @@ double baseline(const Graphics& g) {
 // drawn from the left, its end when it is right-aligned. A shorter text comes whole.
 QString shownHead(const Graphics& g, const QString& text) {
     return VisibleHead(text, g.Width(),
-                       [&g](const QString& piece) { return g.StringWidth(piece); });
+                       [&g](const QString& chunk) { return g.StringWidth(chunk); });
 }
 QString shownTail(const Graphics& g, const QString& text) {
     return VisibleTail(text, g.Width(),
-                       [&g](const QString& piece) { return g.StringWidth(piece); });
+                       [&g](const QString& chunk) { return g.StringWidth(chunk); });
 }
 
 }  // namespace

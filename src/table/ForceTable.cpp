@@ -99,7 +99,7 @@ class TextWidths {
 
     std::int64_t measured(const QString& text) const {
         const QString shown = VisibleHead(
-            text, kWidestTable, [this](const QString& piece) { return g_.StringWidth(piece); });
+            text, kWidestTable, [this](const QString& chunk) { return g_.StringWidth(chunk); });
         const double width = std::min(g_.StringWidth(shown), kWidestTable);
         return static_cast<std::int64_t>(std::trunc(width)) + 10;
     }
