@@ -130,23 +130,6 @@ ForceRowResult deriveRow(const ForceRowInput& row, const DisplayForm& display, d
 
 // The pass; the rows' results stay in the memo when `keep`, otherwise they are moved out.
 ForcePass runPass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
-                  ForcePassMemo& memo, bool keep);
-
-}  // namespace
-
-ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi) {
-    ForcePassMemo fresh;
-    return runPass(rows, decimals, pi, fresh, false);
-}
-
-ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
-                       ForcePassMemo& memo) {
-    return runPass(rows, decimals, pi, memo, true);
-}
-
-namespace {
-
-ForcePass runPass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
                   ForcePassMemo& memo, bool keep) {
     const DisplayForm display{decimals};
     if (memo.decimals != decimals || !(memo.pi == pi)) {
@@ -199,3 +182,13 @@ ForcePass runPass(const std::vector<ForceRowInput>& rows, std::int64_t decimals,
 }
 
 }  // namespace
+
+ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi) {
+    ForcePassMemo fresh;
+    return runPass(rows, decimals, pi, fresh, false);
+}
+
+ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
+                       ForcePassMemo& memo) {
+    return runPass(rows, decimals, pi, memo, true);
+}
