@@ -1,4 +1,3 @@
-#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -11,8 +10,8 @@
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
-#include "platform/VisibleText.h"
 #include "table/RowColours.h"
+#include "table/TextWidths.h"
 
 namespace {
 
@@ -30,92 +29,6 @@ const QStringList& columnHeaders() {
                                      QStringLiteral("Position Y")};
     return headers;
 }
-
-// No table is wider than its window can be; a text wider than that can never be shown
-// whole and counts as that wide.
-constexpr double kWidestTable = 32000;
-// Texts longer than this are measured only as far as a table can show them, and their
-// widths are not kept by text (that would cost as much as the text is long).
-constexpr qsizetype kLongText = 256;
-
-// Measures texts in the default font of a fresh picture, for the column fitting that
-// follows every recalculation. Most texts come back unchanged from one fit to the next,
-// while measuring is the costly part: each cell keeps its text and width from the last
-// fit, so an unchanged cell (most often the very same shared text) costs a comparison;
-// other widths are kept by text. Everything is forgotten when the font changes, and the
-// widths by text also when they grow many.
-class TextWidths {
-  public:
-    TextWidths(const Graphics& g, int rows, int columns) : g_(g), columns_(columns) {
-        static QString font;
-        const QString current = g.CurrentFont().key();
-        if (current != font) {
-            byText().clear();
-            byCell().clear();
-            font = current;
-        } else if (byText().size() > kMaxEntries) {
-            byText().clear();
-        }
-        byCell().resize(static_cast<std::size_t>(std::max(rows, 0)) *
-                        static_cast<std::size_t>(std::max(columns, 0)));
-    }
-
-    // The whole part of the text's width, plus 10.
-    std::int64_t of(const QString& text) {
-        if (text.size() > kLongText) {
-            return measured(text);
-        }
-        QHash<QString, std::int64_t>& widths = byText();
-        const auto known = widths.constFind(text);
-        if (known != widths.cend()) {
-            return *known;
-        }
-        const std::int64_t width = measured(text);
-        widths.insert(text, width);
-        return width;
-    }
-
-    // The same for the text of a cell of the list.
-    std::int64_t ofCell(const DesktopListBox& list, int row, int column) {
-        Cell& cell = byCell()[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                              static_cast<std::size_t>(column)];
-        if (cell.width > 0 && list.CellTextIsStill(row, column, cell.text)) {
-            return cell.width;
-        }
-        QString text = list.CellTextAt(row, column);
-        if (cell.width == 0 || cell.text != text) {
-            cell.width = of(text);
-        }
-        cell.text = std::move(text);
-        return cell.width;
-    }
-
-  private:
-    struct Cell {
-        QString text;
-        std::int64_t width = 0;  // 0: not measured yet
-    };
-    static constexpr qsizetype kMaxEntries = 200000;
-
-    std::int64_t measured(const QString& text) const {
-        const QString shown = VisibleHead(
-            text, kWidestTable, [this](const QString& chunk) { return g_.StringWidth(chunk); });
-        const double width = std::min(g_.StringWidth(shown), kWidestTable);
-        return static_cast<std::int64_t>(std::trunc(width)) + 10;
-    }
-
-    static QHash<QString, std::int64_t>& byText() {
-        static QHash<QString, std::int64_t> widths;
-        return widths;
-    }
-    static std::vector<Cell>& byCell() {
-        static std::vector<Cell> cells;
-        return cells;
-    }
-
-    const Graphics& g_;
-    int columns_;
-};
 
 }  // namespace
 
