@@ -33,17 +33,13 @@ void BM_ForcePassCore(benchmark::State& state) {
 }
 BENCHMARK(BM_ForcePassCore)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
-// The whole window method on the real table: reading, the core, the cell writes, the
-// properties and the column fitting.
-void BM_BerechneWerte(benchmark::State& state) {
-    ScopedServices restore;
-    Services().debugLog = [](const QString&) {};
-    Services().applicationFolder = [] { return QStringLiteral("/nonexistent/vektrano-bench"); };
+// The main window with the table filled, as an import leaves it.
+Vektrano& windowWithForces(int rows) {
     delete Global::VektranoIfOpen();
     Vektrano& window = Global::Vektrano();
     DesktopListBox& list = *window.ListBox1();
     list.RemoveAllRows();
-    for (const ForceRowInput& row : forceTable(static_cast<int>(state.range(0)))) {
+    for (const ForceRowInput& row : forceTable(rows)) {
         list.AddRow(
             {row.name, row.force, row.angle, "", "", "", "", "", "", row.positionX, row.positionY});
         const int at = list.RowCount() - 1;
@@ -53,6 +49,17 @@ void BM_BerechneWerte(benchmark::State& state) {
                                         ? DesktopListBox::CheckBoxStates::Checked
                                         : DesktopListBox::CheckBoxStates::Unchecked);
     }
+    return window;
+}
+
+// The whole window method on the real table: reading, the core, the cell writes, the
+// properties and the column fitting. The table stays as it is, as between two ticks of
+// the move mode that find nothing to turn.
+void BM_BerechneWerte(benchmark::State& state) {
+    ScopedServices restore;
+    Services().debugLog = [](const QString&) {};
+    Services().applicationFolder = [] { return QStringLiteral("/nonexistent/vektrano-bench"); };
+    Vektrano& window = windowWithForces(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         window.BerechneWerte();
     }
@@ -65,5 +72,21 @@ BENCHMARK(BM_BerechneWerte)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
+
+// The same with every computed text new in each round: the decimals switch between 4
+// and 3, as when the decimal-places menu is used.
+void BM_BerechneWerteEveryRowNew(benchmark::State& state) {
+    ScopedServices restore;
+    Services().debugLog = [](const QString&) {};
+    Services().applicationFolder = [] { return QStringLiteral("/nonexistent/vektrano-bench"); };
+    Vektrano& window = windowWithForces(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        window.Dezimalstellen = window.Dezimalstellen == 4 ? 3 : 4;
+        window.BerechneWerte();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    delete Global::VektranoIfOpen();
+}
+BENCHMARK(BM_BerechneWerteEveryRowNew)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

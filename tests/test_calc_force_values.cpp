@@ -51,6 +51,7 @@ class ForceValuesTest : public QObject {
     void resultant_data();
     void resultant();
     void passesAreRepeatable();
+    void rememberedRowsGiveWhatAFreshPassGives();
 };
 
 void ForceValuesTest::referenceAngle_data() {
@@ -292,6 +293,43 @@ void ForceValuesTest::passesAreRepeatable() {
     QCOMPARE(a.tooltips, b.tooltips);
     QCOMPARE(a.cells.size(), b.cells.size());
     QCOMPARE(a.cells[1].moment, b.cells[1].moment);
+}
+
+// A pass that takes unchanged rows from the memo of the passes before gives exactly what
+// a fresh pass gives, whatever changed in between.
+void ForceValuesTest::rememberedRowsGiveWhatAFreshPassGives() {
+    std::vector rows{force("12", "200", "1.5", "-2"), force("8", "250", "-1", "4", true),
+                     force("5", "30"), force("7", "1e999")};
+    ForcePassMemo memo;
+    const auto check = [&](std::int64_t decimals, double pi = kPi) {
+        const ForcePass remembered = RunForcePass(rows, decimals, pi, memo);
+        const ForcePass fresh = RunForcePass(rows, decimals, pi);
+        QCOMPARE(remembered.log, fresh.log);
+        QCOMPARE(remembered.tooltips, fresh.tooltips);
+        QVERIFY(remembered.cells == fresh.cells);
+        const ResultantValues& a = remembered.results;
+        const ResultantValues& b = fresh.results;
+        QVERIFY(identical(a.sumFx, b.sumFx) && identical(a.sumFy, b.sumFy) &&
+                identical(a.sumMoment, b.sumMoment) && identical(a.resultant, b.resultant) &&
+                identical(a.angle, b.angle) && identical(a.leverArm, b.leverArm));
+    };
+    check(4);
+    check(4);  // nothing changed
+    rows[1].angle = QStringLiteral("251");
+    check(4);
+    rows[2].useReferenceAngle = true;
+    rows[3].name = QStringLiteral("F9");
+    check(4);
+    rows.erase(rows.begin());  // every row moves up one place
+    check(4);
+    rows.push_back(force("3", "-30", "2"));
+    check(4);
+    check(2);  // other decimals: every number is written anew
+    check(2, 3.14);
+    rows.clear();
+    check(2);
+    rows.push_back(force("1", "90"));
+    check(2);
 }
 
 QTEST_GUILESS_MAIN(ForceValuesTest)

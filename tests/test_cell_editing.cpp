@@ -2,15 +2,18 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "platform/Color.h"
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
-#include "support/TestMain.h"
 #include "platform/Text.h"
+#include "support/TestMain.h"
 #include "support/WindowFixture.h"
 #include "table/CellKeyFilter.h"
 #include "table/WheelStep.h"
@@ -34,6 +37,7 @@ class CellEditingTest : public QObject {
     void everyEndedEditRecalculatesAndRepaints();
     void newForceIsComputedWhenItsEditEnds();
     void pasteKeepsWhatTheFilterTakes();
+    void editMenuShortcutsActOnTheEditor();
     void wheelStepsTheCellUnderThePointer();
     void wheelDeclinesWhereItHasNothingToStep();
     void escapeClearsTheSelection();
@@ -338,6 +342,57 @@ void CellEditingTest::pasteKeepsWhatTheFilterTakes() {
     editor(list)->paste();
     QCOMPARE(editor(list)->text(), QStringLiteral("123"));
     QCOMPARE(list.CellTextAt(0, 9), QStringLiteral("152.53"));
+}
+
+// Control with C, V, X, A and Z in an open editor reach the Edit menu's items, which act
+// on the editor; the key filter never sees them, while typed characters still pass it.
+void CellEditingTest::editMenuShortcutsActOnTheEditor() {
+    WindowFixture w;
+    DesktopListBox& list = forceTable(w.window());
+    QApplication::setActiveWindow(&w.window());
+    QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+    const auto item = [&](const char* name) {
+        return w->menuBar()->findChild<QAction*>(QLatin1String(name));
+    };
+    QSignalSpy copies(item("EditCopy"), &QAction::triggered);
+    QSignalSpy pastes(item("EditPaste"), &QAction::triggered);
+
+    list.EditCellAt(1, 1);  // "2.5", all of it selected
+    QLineEdit* cell = editor(list);
+    QVERIFY(cell != nullptr && cell->hasFocus());
+    const auto ctrl = [&](Qt::Key key) { QTest::keyClick(cell, key, Qt::ControlModifier); };
+
+    QApplication::clipboard()->clear();
+    ctrl(Qt::Key_C);
+    QCOMPARE(copies.count(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2.5"));
+
+    QTest::keyClick(cell, Qt::Key_End);
+    ctrl(Qt::Key_A);
+    QCOMPARE(cell->selectedText(), QStringLiteral("2.5"));
+    ctrl(Qt::Key_X);
+    QCOMPARE(cell->text(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2.5"));
+    ctrl(Qt::Key_Z);
+    QCOMPARE(cell->text(), QStringLiteral("2.5"));
+
+    // A paste goes through the filter: what a number cell cannot hold stays out.
+    QApplication::clipboard()->setText(QStringLiteral("1,5x.7.2"));
+    ctrl(Qt::Key_A);
+    ctrl(Qt::Key_V);
+    QCOMPARE(pastes.count(), 1);
+    QCOMPARE(cell->text(), QStringLiteral("15.72"));
+    typeInto(list, QStringLiteral("a.9"));
+    QCOMPARE(cell->text(), QStringLiteral("15.729"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTRY_VERIFY(list.ActiveTextControl() == nullptr);
+    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("15.729"));
+
+    // On the table itself, which has nothing to copy, the item does nothing, quietly.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("invokeMethod")));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copies.count(), 2);
 }
 
 void CellEditingTest::wheelStepsTheCellUnderThePointer() {

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
+#include <cmath>
 
 #include "app/Formatting.h"
 #include "platform/Color.h"
@@ -27,6 +29,9 @@ class CellPaintingTest : public QObject {
     void inputTextsAndNamesAreDrawnByHand();
     void otherTextsAreLeftToTheList();
     void theTableShowsTheLook();
+    void theTableHasABorder();
+    void aRecalculationRepaintsOnlyTheCellsThatChanged();
+    void longTextsCostOnlyWhatTheCellShows();
     void selectionIsMirroredForTheDiagrams();
     void tooltipShowsTheCalculatedTextOfTheCell();
 
@@ -217,6 +222,105 @@ void CellPaintingTest::theTableShowsTheLook() {
     // Below the last row the stripes go on: row 4 is striped.
     const int below = list_->rowViewportPosition(2) + 2 * 30 + 10;
     QCOMPARE(image.pixelColor(list_->columnViewportPosition(4) + 50, below), kStripe.toQColor());
+}
+
+void CellPaintingTest::theTableHasABorder() {
+    QVERIFY(list_->HasBorder());
+    QVERIFY(list_->frameWidth() > 0);
+    // The frame lies around the header and the rows; its line differs from the cells.
+    list_->resize(400, 200);
+    const QImage image = list_->grab().toImage();
+    QVERIFY(image.pixelColor(list_->width() / 2, list_->height() - 1) != kStripe.toQColor());
+    QVERIFY(image.pixelColor(list_->width() / 2, list_->height() - 1) != QColor(Qt::white));
+    // Rows and header keep their coordinates: the header band ends where the rows begin.
+    QCOMPARE(list_->RowFromXY(50, list_->HeaderHeight()), 0);
+    QCOMPARE(list_->RowFromXY(50, list_->HeaderHeight() - 1), -1);
+}
+
+// A move-mode tick turns one angle and recalculates: only the cells whose texts changed
+// are painted again, unless the fitted column widths change.
+void CellPaintingTest::aRecalculationRepaintsOnlyTheCellsThatChanged() {
+    for (int i = 3; i < 12; ++i) {
+        list_->AddRow(
+            {QStringLiteral("F%1").arg(i + 1), QStringLiteral("10"), QStringLiteral("30")});
+        list_->SetRowTagAt(i, QVariant::fromValue(kRowColour));
+    }
+    (*w_)->BerechneWerte();
+    QVERIFY(QTest::qWaitForWindowExposed(&w_->window()));
+    QTest::qWait(20);
+    QSet<QPair<int, int>> painted;
+    list_->PaintCellBackground = [this, &painted](Graphics& g, int row, int column) {
+        painted.insert({row, column});
+        return (*w_)->ListBox1_PaintCellBackground(*list_, g, row, column);
+    };
+    const auto tick = [&](int row, int column, const char* text) {
+        QApplication::processEvents();
+        painted.clear();
+        list_->SetCellTextAt(row, column, QString::fromLatin1(text));
+        (*w_)->BerechneWerte();
+        QApplication::processEvents();
+    };
+
+    tick(4, 2, "30.3");  // same widths; the angle and the five computed cells change
+    QSet<QPair<int, int>> expected;
+    for (int column : {2, 4, 5, 6, 7, 8}) {
+        expected.insert({4, column});
+    }
+    QCOMPARE(painted, expected);
+
+    // Nothing changed: nothing is painted.
+    tick(4, 2, "30.3");
+    QVERIFY(painted.isEmpty());
+
+    // A wider text widens its column: the columns move and the whole table is painted.
+    tick(4, 1, "123456789.123");
+    QTRY_VERIFY(painted.contains({0, 0}) && painted.contains({2, 10}));
+}
+
+// A text of a million digits costs what its cell can show: a right-aligned force draws
+// only its end, where the whole text would have put it, a name only its start; on screen
+// the cell looks as with any other text too long for it.
+void CellPaintingTest::longTextsCostOnlyWhatTheCellShows() {
+    const QString force = QString(1000000, u'1') + QStringLiteral("2345");
+    list_->SetCellTextAt(0, 1, force);
+    list_->SetCellTextAt(0, 0, QStringLiteral("F") + QString(1000000, u'7'));
+    const auto drawn = [](const RecordingGraphics& g) {
+        const QStringList texts = g.callsStartingWith(QStringLiteral("DrawText("));
+        return texts.size() == 1 ? texts.first() : QString();
+    };
+
+    RecordingGraphics g(100, 30);
+    QVERIFY((*w_)->ListBox1_PaintCellText(*list_, g, 0, 1, 0, 0));
+    const QString call = drawn(g);
+    const QString text = call.section(u'"', 1, 1);
+    QVERIFY2(text.size() > 10 && text.size() < 1000, qPrintable(QString::number(text.size())));
+    QVERIFY(text.endsWith(QStringLiteral("12345")));
+    const double x = call.section(u'"', 2).section(u',', 1, 1).toDouble();
+    QVERIFY(x < 0);
+    QVERIFY(std::abs(x + g.StringWidth(text) - 95) < 0.01);
+
+    RecordingGraphics name(100, 30);
+    QVERIFY((*w_)->ListBox1_PaintCellText(*list_, name, 0, 0, 0, 0));
+    const QString nameText = drawn(name).section(u'"', 1, 1);
+    QVERIFY(nameText.startsWith(QStringLiteral("F777")) && nameText.size() < 1000);
+    RecordingGraphics box(100, 30);
+    QVERIFY((*w_)->ListBox1_PaintCellBackground(*list_, box, 0, 0));
+    const QString fill = box.callsStartingWith(QStringLiteral("FillRoundRectangle(")).value(0);
+    const double boxWidth = fill.section(u'(', 1).section(u',', 2, 2).toDouble();
+    QVERIFY(boxWidth > 100 && boxWidth < 20000);
+
+    // The same cell on screen as one whose shorter text also overflows it, with the same
+    // end; also where the list draws the text itself (cos α).
+    list_->SetCellTextAt(2, 1, QString(60, u'1') + QStringLiteral("2345"));
+    list_->SetCellTextAt(0, 5, QString(1000000, u'3'));
+    list_->SetCellTextAt(2, 5, QString(200, u'3'));
+    list_->SetColumnWidths(QStringLiteral("60,60,60,60,60,60,60,60,60,60,60"));
+    const QImage image = list_->viewport()->grab().toImage();
+    for (int column : {1, 5}) {
+        const QRect first = list_->visualRect(list_->model()->index(0, column));
+        const QRect third = list_->visualRect(list_->model()->index(2, column));
+        QCOMPARE(image.copy(first), image.copy(third));
+    }
 }
 
 void CellPaintingTest::selectionIsMirroredForTheDiagrams() {

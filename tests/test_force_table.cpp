@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
@@ -117,6 +118,8 @@ class ForceTableTest : public QObject {
 
     void widthsOfAnEmptyTableComeFromTheHeaders();
     void widestTextDecidesAndHiddenCellIsIgnored();
+    void overlongTextsCountAsWideAsTheWidestTable();
+    void everyFitFollowsTheTextsAsTheyAreNow();
 
     void reversal_data();
     void reversal();
@@ -391,6 +394,92 @@ void ForceTableTest::widestTextDecidesAndHiddenCellIsIgnored() {
     list.SetCellTextAt(0, 11, QString(500, u'W'));
     w->PasseSpaltenbreitenAn(list);
     QCOMPARE(list.ColumnWidths(), widths);
+}
+
+// No table is wider than 32000 pixels, its window's largest width: a text wider than
+// that counts as that wide, and only as much of it as a table can show is measured. A
+// force of a million digits and one of five million fit alike, and the other columns
+// keep their shares.
+void ForceTableTest::overlongTextsCountAsWideAsTheWidestTable() {
+    WindowFixture w;
+    DesktopListBox& list = *w->ListBox1();
+    for (int i = 0; i < 3; ++i) {
+        w->ErstelleKraftEinwirkend();
+    }
+    list.SetCellTextAt(1, 1, QString(1000000, u'8'));
+    w->PasseSpaltenbreitenAn(list);
+    const QString widths = list.ColumnWidths();
+    list.SetCellTextAt(1, 1, QString(5000000, u'8'));
+    w->PasseSpaltenbreitenAn(list);
+    QCOMPARE(list.ColumnWidths(), widths);
+
+    const QFontMetricsF metrics(QGuiApplication::font());
+    std::vector<std::int64_t> columns;
+    std::int64_t total = 0;
+    for (int c = 0; c < 11; ++c) {
+        std::int64_t width = 32010;
+        if (c != 1) {
+            width =
+                static_cast<std::int64_t>(std::trunc(metrics.horizontalAdvance(kHeaders[c]))) + 10;
+            for (int r = 0; r < list.RowCount(); ++r) {
+                width = std::max(width, static_cast<std::int64_t>(std::trunc(
+                                            metrics.horizontalAdvance(list.CellTextAt(r, c)))) +
+                                            10);
+            }
+        }
+        columns.push_back(width);
+        total += width;
+    }
+    QStringList shares;
+    for (std::int64_t width : columns) {
+        shares.append(Format(static_cast<double>(width) / static_cast<double>(total) * 100,
+                             QStringLiteral("0.##")) +
+                      QStringLiteral("%"));
+    }
+    QCOMPARE(widths, shares.join(u','));
+}
+
+// Widths are kept from one fit to the next while texts stay; every changed text, and
+// the live text of a cell being edited, is measured again.
+void ForceTableTest::everyFitFollowsTheTextsAsTheyAreNow() {
+    WindowFixture w;
+    DesktopListBox& list = *w->ListBox1();
+    for (int i = 0; i < 3; ++i) {
+        w->ErstelleKraftEinwirkend();
+    }
+    list.SetCellTextAt(0, 1, QStringLiteral("12"));
+    const auto fitted = [&] {
+        w->PasseSpaltenbreitenAn(list);
+        return list.ColumnWidths();
+    };
+    const auto expected = [&] {
+        QList<QStringList> columns;
+        for (int c = 0; c < 11; ++c) {
+            QStringList texts{kHeaders[c]};
+            for (int r = 0; r < list.RowCount(); ++r) {
+                texts.append(list.CellTextAt(r, c));
+            }
+            columns.append(texts);
+        }
+        return expectedWidths(columns);
+    };
+    const QString narrow = fitted();
+    QCOMPARE(narrow, expected());
+    list.SetCellTextAt(0, 1, QStringLiteral("123456789012345678901234567890"));
+    const QString wide = fitted();
+    QCOMPARE(wide, expected());
+    QVERIFY(wide != narrow);
+    list.SetCellTextAt(0, 1, QStringLiteral("12"));
+    QCOMPARE(fitted(), narrow);
+
+    list.EditCellAt(2, 10);
+    auto* editor = dynamic_cast<QLineEdit*>(list.ActiveTextControl());
+    QVERIFY(editor != nullptr);
+    editor->setText(QStringLiteral("-98765432109876543210.5"));
+    QCOMPARE(fitted(), expected());
+    QVERIFY(list.ColumnWidths() != narrow);
+    editor->setText(QString());
+    QCOMPARE(fitted(), narrow);
 }
 
 void ForceTableTest::reversal_data() {

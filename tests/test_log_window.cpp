@@ -227,10 +227,10 @@ void LogWindowTest::controlWheelSizesWithoutScrolling() {
     bar->setValue(5);
 
     w.services.controlKey = true;
-    turnWheel(*area, -1, Qt::ControlModifier);  // toward the user: larger
+    turnWheel(*area, 1, Qt::ControlModifier);  // away from the user: larger
     QCOMPARE(area->FontSize(), 21.0f);
-    turnWheel(*area, 1, Qt::ControlModifier);
-    turnWheel(*area, 1, Qt::ControlModifier);
+    turnWheel(*area, -1, Qt::ControlModifier);
+    turnWheel(*area, -1, Qt::ControlModifier);
     QCOMPARE(area->FontSize(), 19.0f);
     QCOMPARE(area->font().pixelSize(), 19);
     QCOMPARE(bar->value(), 5);

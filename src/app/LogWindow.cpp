@@ -72,14 +72,17 @@ void LogWindow::CreateControls0() {
     a->MouseWheel = [this, a](int x, int y, int deltaX, int deltaY) {
         return TextArea1_MouseWheel(*a, x, y, deltaX, deltaY);
     };
+    // Partial turns of a fine wheel wait for a whole step while Control is held, as the
+    // handler then takes every step.
+    a->MouseWheelTakes = [](int, int) { return Keyboard::AsyncControlKey(); };
 }
 
 DesktopTextArea* LogWindow::TextArea1() const {
     return ControlAs<DesktopTextArea>(QStringLiteral("TextArea1"));
 }
 
-// With Control held the wheel sizes the text by one per event, from 12 to 72; a wheel
-// turned toward the user (negative delta) enlarges it.
+// With Control held the wheel sizes the text by one per event, from 12 to 72; a negative
+// delta, which the text area reports for a wheel turned away from the user, enlarges it.
 bool LogWindow::TextArea1_MouseWheel(DesktopTextArea&, int, int, int, int deltaY) {
     if (!Keyboard::AsyncControlKey()) {
         return false;

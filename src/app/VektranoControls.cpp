@@ -7,6 +7,7 @@
 #include "platform/DesktopSeparator.h"
 #include "platform/Timer.h"
 #include "splitter/Kelo_Splitter.h"
+#include "table/WheelStep.h"
 #include "toolbar/Toolbar1.h"
 
 void Vektrano::Layout() {
@@ -137,6 +138,7 @@ void Vektrano::CreateControls0() {
         l->SetColumnCount(1);
         l->SetColumnWidths(QString());
         l->SetDefaultRowHeight(-1);
+        l->SetHasBorder(true);
         l->SetHasHeader(true);
         l->SetHeight(288);
         l->SetLeft(0);
@@ -167,6 +169,7 @@ void Vektrano::CreateControls0() {
         l->MouseWheel = [this, l](int x, int y, int dx, int dy) {
             return ListBox1_MouseWheel(*l, x, y, dx, dy);
         };
+        l->MouseWheelTakes = [l](int x, int y) { return WheelCellAt(*l, x, y).has_value(); };
         l->KeyDown = [this, l](const QString& key) { return ListBox1_KeyDown(*l, key); };
         l->MouseDown = [this, l](int x, int y) { return ListBox1_MouseDown(*l, x, y); };
     }

@@ -4,6 +4,7 @@
 
 Dictionary CellTooltips(const ForceQuantities& q, const ForceTexts& t) {
     Dictionary tips;
+    tips.reserve(8);
     const QString referenceAngle =
         u"Referenzwinkel: " % t.referenceAngle % u"°" % EndOfLine %
         u"Wenn in der Aufgabenstellung ein Pfeil auf den Einwirkungspunkt zeigt, anstatt "

@@ -108,27 +108,87 @@ ResultantValues ComputeResultant(double sumFx, double sumFy, double sumMoment, d
     return r;
 }
 
-ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi) {
+namespace {
+
+ForceRowResult deriveRow(const ForceRowInput& row, const DisplayForm& display, double pi) {
+    ForceRowResult result;
+    result.input = row;
+    result.quantities = ComputeForce(row, display, pi);
+    const ForceQuantities& q = result.quantities;
+    const ForceTexts texts = FormatForce(q, display);
+    result.tooltips = CellTooltips(q, texts);
+    result.cells = ForceRowCells{
+        texts.referenceAngle, texts.cosAlpha, texts.sinAlpha, texts.fx, texts.fy, texts.moment};
+    // Written line by line into a text that keeps its room from row to row, then copied
+    // once at its exact size.
+    static QString lines;
+    lines.truncate(0);
+    AppendForceBlock(lines, row.name, q, texts);
+    result.logBlock = QString(lines.constData(), lines.size());
+    return result;
+}
+
+// The pass; the rows' results stay in the memo when `keep`, otherwise they are moved out.
+ForcePass runPass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
+                  ForcePassMemo& memo, bool keep) {
     const DisplayForm display{decimals};
+    if (memo.decimals != decimals || !(memo.pi == pi)) {
+        memo.rows.clear();
+        memo.decimals = decimals;
+        memo.pi = pi;
+    }
+    if (memo.rows.size() > rows.size()) {
+        memo.rows.resize(rows.size());
+    }
+    memo.rows.reserve(rows.size());
+    qsizetype logSize = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == memo.rows.size()) {
+            memo.rows.push_back(deriveRow(rows[i], display, pi));
+        } else if (!(memo.rows[i].input == rows[i])) {
+            memo.rows[i] = deriveRow(rows[i], display, pi);
+        }
+        logSize += memo.rows[i].logBlock.size();
+    }
+
     ForcePass pass;
     pass.cells.reserve(rows.size());
     pass.tooltips.reserve(rows.size());
-    pass.log.reserve(static_cast<qsizetype>(rows.size()) * 480 + 1024);
+    pass.log.reserve(logSize + 2048);
     double sumFx = 0;
     double sumFy = 0;
     double sumMoment = 0;
-    for (const ForceRowInput& row : rows) {
-        const ForceQuantities q = ComputeForce(row, display, pi);
-        sumMoment += q.moment;
-        const ForceTexts texts = FormatForce(q, display);
-        pass.tooltips.push_back(CellTooltips(q, texts));
-        pass.cells.push_back(ForceRowCells{texts.referenceAngle, texts.cosAlpha, texts.sinAlpha,
-                                           texts.fx, texts.fy, texts.moment});
-        AppendForceBlock(pass.log, row.name, q, texts);
-        sumFx += q.fx;
-        sumFy += q.fy;
+    for (ForceRowResult& row : memo.rows) {
+        sumMoment += row.quantities.moment;
+        if (keep) {
+            pass.tooltips.push_back(row.tooltips);
+            pass.cells.push_back(row.cells);
+        } else {
+            pass.tooltips.push_back(std::move(row.tooltips));
+            pass.cells.push_back(std::move(row.cells));
+        }
+        pass.log += row.logBlock;
+        sumFx += row.quantities.fx;
+        sumFy += row.quantities.fy;
     }
     pass.results = ComputeResultant(sumFx, sumFy, sumMoment, pi);
-    AppendResultsBlock(pass.log, pass.results, display);
+    // Built on its own and added whole: adding line by line to the long text of all rows
+    // would make it grow, and be copied, once more.
+    QString results;
+    results.reserve(4096);
+    AppendResultsBlock(results, pass.results, display);
+    pass.log += results;
     return pass;
+}
+
+}  // namespace
+
+ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi) {
+    ForcePassMemo fresh;
+    return runPass(rows, decimals, pi, fresh, false);
+}
+
+ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
+                       ForcePassMemo& memo) {
+    return runPass(rows, decimals, pi, memo, true);
 }

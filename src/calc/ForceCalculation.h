@@ -19,6 +19,8 @@ struct ForceRowInput {
     bool useReferenceAngle = false;  // cell 3 checked
     QString positionX;               // cell 9, m
     QString positionY;               // cell 10, m
+
+    friend bool operator==(const ForceRowInput&, const ForceRowInput&) = default;
 };
 
 // The numbers of one force, as its row step derives them.
@@ -73,6 +75,8 @@ struct ForceRowCells {
     QString fx;
     QString fy;
     QString moment;
+
+    friend bool operator==(const ForceRowCells&, const ForceRowCells&) = default;
 };
 
 // Everything one pass over the table derives.
@@ -81,6 +85,25 @@ struct ForcePass {
     std::vector<Dictionary> tooltips;  // one per row: column number to tooltip text
     QString log;                       // the solution text
     ResultantValues results;
+};
+
+// Everything a pass derives from one row.
+struct ForceRowResult {
+    ForceRowInput input;
+    ForceQuantities quantities;
+    ForceRowCells cells;
+    Dictionary tooltips;
+    QString logBlock;  // the row's lines of the solution text
+};
+
+// The rows of the last pass with what was derived from them. A pass given the memo
+// derives a row again only when its inputs differ from the row at the same place last
+// time, or when the decimals or PI changed; the other rows take what the memo holds,
+// which is exactly what deriving them again would give.
+struct ForcePassMemo {
+    std::int64_t decimals = 0;
+    double pi = 0;
+    std::vector<ForceRowResult> rows;
 };
 
 // Values below 1e-7 in size become exactly 0 (a negative zero too); others pass unchanged.
@@ -100,3 +123,6 @@ ResultantValues ComputeResultant(double sumFx, double sumFy, double sumMoment, d
 
 // One full pass over the rows, in row order.
 ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi);
+// The same pass, deriving only the rows that changed since the memo was last used.
+ForcePass RunForcePass(const std::vector<ForceRowInput>& rows, std::int64_t decimals, double pi,
+                       ForcePassMemo& memo);

@@ -46,7 +46,10 @@ void writeComputedCells(DesktopListBox& list, const std::vector<ForceRowCells>& 
 // the table's input cells. Repainting is left to the caller.
 void Vektrano::BerechneWerte() {
     DesktopListBox& list = *ListBox1();
-    ForcePass pass = RunForcePass(readForceRows(list), Dezimalstellen, PI);
+    // Rows that have not changed since the last pass are not computed again: a move-mode
+    // tick or an edit changes one row of the table.
+    static ForcePassMemo memo;
+    ForcePass pass = RunForcePass(readForceRows(list), Dezimalstellen, PI, memo);
 
     writeComputedCells(list, pass.cells);
     tooltips = std::move(pass.tooltips);
@@ -59,6 +62,9 @@ void Vektrano::BerechneWerte() {
     SummeMoment = r.sumMoment;
     AbstandR = r.leverArm;
 
+    // The equal shares and the fitted widths reach the table as one change: widths that
+    // come out as before cost no layout and no repaint.
+    const DesktopListBox::ColumnWidthsBatch oneChange(list);
     list.SetColumnWidths(QStringLiteral("*,*,*,*,*,*,*,*,*,*,*,*"));
     if (Logbool) {
         Global::LogWindow().TextArea1()->SetText(Log);

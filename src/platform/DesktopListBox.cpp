@@ -93,7 +93,22 @@ void DesktopListBox::SetColumnWidths(const QString& widths) {
     applyColumnWidths();
 }
 
+DesktopListBox::ColumnWidthsBatch::ColumnWidthsBatch(DesktopListBox& list) : list_(list) {
+    ++list_.widthsBatches_;
+}
+
+DesktopListBox::ColumnWidthsBatch::~ColumnWidthsBatch() {
+    if (--list_.widthsBatches_ == 0 && list_.widthsPending_) {
+        list_.widthsPending_ = false;
+        list_.applyColumnWidths();
+    }
+}
+
 void DesktopListBox::applyColumnWidths() {
+    if (widthsBatches_ > 0) {
+        widthsPending_ = true;
+        return;
+    }
     const std::vector<int> widths =
         ListBoxColumnWidths(columnWidths_, ColumnCount(), viewport()->width());
     for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -129,7 +144,16 @@ int DesktopListBox::HeaderHeight() const {
     }
     // The height that the view gives the header band above the rows.
     const QHeaderView* header = horizontalHeader();
-    return std::max(header->minimumHeight(), header->sizeHint().height());
+    return frameWidth() + std::max(header->minimumHeight(), header->sizeHint().height());
+}
+
+bool DesktopListBox::HasBorder() const {
+    return frameShape() != QFrame::NoFrame;
+}
+
+void DesktopListBox::SetHasBorder(bool on) {
+    setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
 }
 
 // ---- Rows -------------------------------------------------------------------------
@@ -186,9 +210,21 @@ QString DesktopListBox::CellTextAt(int row, int column) const {
     return stored;
 }
 
+bool DesktopListBox::CellTextIsStill(int row, int column, const QString& text) const {
+    if (editor_ && editing_.row() == row && editing_.column() == column &&
+        liveEditor() != nullptr) {
+        return false;  // the live text of an edit is new every time it is asked for
+    }
+    return model_->holds(row, column, text);
+}
+
 void DesktopListBox::SetCellTextAt(int row, int column, const QString& text) {
-    // An open editor of this cell takes the new text (the view hands it over).
-    model_->setText(row, column, text);
+    // Only a changed text is repainted. An open editor of this cell takes the text (the
+    // view hands it over), also when the stored text stays.
+    if (!model_->setText(row, column, text) && liveEditor() != nullptr && editing_.row() == row &&
+        editing_.column() == column) {
+        model_->cellChanged(row, column);
+    }
 }
 
 DesktopListBox::CellTypes DesktopListBox::CellTypeAt(int row, int column) const {
@@ -217,7 +253,17 @@ void DesktopListBox::SetRowTagAt(int row, const QVariant& tag) {
 // ---- Selection --------------------------------------------------------------------
 
 int DesktopListBox::SelectedRowIndex() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    // Asked for every cell that is painted: the selected row is nearly always the current
+    // one, which is looked up without building a list.
+    const QItemSelectionModel* selection = selectionModel();
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selection->isSelected(current)) {
+        return current.row();
+    }
+    if (!selection->hasSelection()) {
+        return -1;
+    }
+    const QModelIndexList selected = selection->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 

@@ -42,9 +42,10 @@ class DesktopTextControl {
 //   of that cell returns the editor's live text and ActiveTextControl the editor.
 //   Opening another cell first ends the open edit and keeps its text.
 // - CellKeyDown sees each key typed into the editor before the editor does (true:
-//   dropped). Text that arrives otherwise (paste, drop, input method) is offered to it
-//   one character at a time against the live text; control characters and line breaks
-//   never go in.
+//   dropped); a key that is the shortcut of one of the window's actions (the Edit
+//   menu's) goes to that action instead, which acts on the editor. Text that arrives otherwise
+//   (paste, drop, input method) is offered to it one character at a time against the live text;
+//   control characters and line breaks never go in.
 // - CellAction follows every edit that the user ends with its text kept (also when the
 //   text did not change) and every checkbox click, once the event that ended it is
 //   over; it never follows a write made by the program.
@@ -54,8 +55,11 @@ class DesktopTextControl {
 // - MouseMove reports the pointer over cells and header; the tooltip shown is the
 //   control's Tooltip as it stands, which a MouseMove handler may replace on every move.
 // - MouseWheel gets whole steps (positive deltaY: turned away from the user) at the
-//   pointer; true means used, and the list does not scroll. KeyDown gets the keys that
-//   reach the list itself (true: handled).
+//   pointer; true means used, and the list does not scroll. Fine wheels and touchpads
+//   send partial turns: where MouseWheelTakes says that MouseWheel would use a step, they
+//   are collected without scrolling until a step is whole; elsewhere they scroll the
+//   list at once. Without MouseWheelTakes partial turns add up and scroll meanwhile.
+// - KeyDown gets the keys that reach the list itself (true: handled).
 class DesktopListBox : public QTableView, public DesktopUIControl {
   public:
     enum class CellTypes { Default = 0, Normal = 1, CheckBox = 2, TextField = 3, TextArea = 4 };
@@ -78,11 +82,28 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     // shares of what is left ("*"). Entries beyond the last column are ignored.
     QString ColumnWidths() const;
     void SetColumnWidths(const QString& widths);
+    // While a batch lives, width lists are kept and the last one is applied when the
+    // batch ends: a list replaced before then costs no layout and no repaint.
+    class ColumnWidthsBatch {
+      public:
+        explicit ColumnWidthsBatch(DesktopListBox& list);
+        ~ColumnWidthsBatch();
+        ColumnWidthsBatch(const ColumnWidthsBatch&) = delete;
+        ColumnWidthsBatch& operator=(const ColumnWidthsBatch&) = delete;
+
+      private:
+        DesktopListBox& list_;
+    };
     int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);
     bool HasHeader() const;
     void SetHasHeader(bool on);
+    // The band above the rows in control coordinates: the border's top line and the
+    // header; 0 without a header.
     int HeaderHeight() const;
+    // A sunken frame around header and rows; none by default.
+    bool HasBorder() const;
+    void SetHasBorder(bool on);
 
     // Rows.
     int RowCount() const;
@@ -92,6 +113,10 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     void RemoveAllRows();
     QString CellTextAt(int row, int column) const;
     void SetCellTextAt(int row, int column, const QString& text);
+    // Whether CellTextAt would give this very text, the same shared characters and not
+    // merely equal ones, as a text taken from the cell before and kept since is while the
+    // cell is not written. Cheap: for callers that keep what they derived from cell texts.
+    bool CellTextIsStill(int row, int column, const QString& text) const;
     CellTypes CellTypeAt(int row, int column) const;
     void SetCellTypeAt(int row, int column, CellTypes type);
     CheckBoxStates CellCheckBoxStateAt(int row, int column) const;
@@ -122,6 +147,8 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     std::function<void()> SelectionChanged;
     std::function<bool(Graphics& g, int row, int column, int x, int y)> PaintCellText;
     std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+    // Whether MouseWheel would use a whole step at this point.
+    std::function<bool(int x, int y)> MouseWheelTakes;
     std::function<bool(const QString& key)> KeyDown;
     std::function<bool(int x, int y)> MouseDown;
 
@@ -163,6 +190,8 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     ListBoxDelegate* delegate_ = nullptr;
     int lastAdded_ = -1;
     QString columnWidths_;
+    int widthsBatches_ = 0;
+    bool widthsPending_ = false;
     int reportedSelection_ = -1;
     bool changingRows_ = false;  // selection news wait until the rows are consistent
     QPersistentModelIndex editing_;

@@ -59,9 +59,14 @@ void DesktopTextArea::SetHasVerticalScrollbar(bool on) {
 }
 
 void DesktopTextArea::wheelEvent(QWheelEvent* event) {
-    const QPoint steps = wheel_.take(*event);
+    const QPoint p = event->position().toPoint();
+    const bool keep = MouseWheelTakes && Guarded(
+                                             "Text area mouse wheel",
+                                             [&] { return MouseWheelTakes(p.x(), p.y()); }, false);
+    const QPoint turns = MouseWheelTakes ? wheel_.takeFor(*event, keep) : wheel_.take(*event);
+    // Counted the way the text scrolls: a turn toward the user is positive.
+    const QPoint steps(turns.x(), -turns.y());
     if (MouseWheel && !steps.isNull()) {
-        const QPoint p = event->position().toPoint();
         const bool used = Guarded(
             "Text area mouse wheel", [&] { return MouseWheel(p.x(), p.y(), steps.x(), steps.y()); },
             false);
@@ -69,6 +74,9 @@ void DesktopTextArea::wheelEvent(QWheelEvent* event) {
             event->accept();
             return;
         }
+    } else if (keep) {
+        event->accept();  // a partial turn kept for the handler: no scrolling
+        return;
     }
     // Scrolling only: Qt's own Control+wheel zoom is not this control's behaviour.
     QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),

@@ -9,9 +9,12 @@
 #include "platform/WheelSteps.h"
 
 // A multi-line text control. FontSize is in logical pixels; 0 is the default font's size.
-// MouseWheel gets the pointer and the wheel turns (positive deltaY: turned away from the
-// user) and returns true when it used the event: the text then neither scrolls nor zooms.
-// Without a handler, or when it returns false, the wheel only scrolls.
+// MouseWheel gets the pointer and whole wheel steps counted the way the text scrolls
+// (positive deltaY: turned toward the user, down the text) and returns true when it used
+// the event: the text then neither scrolls nor zooms. Without a handler, or when it
+// returns false, the wheel only scrolls. Partial turns of fine wheels and touchpads are
+// collected without scrolling while MouseWheelTakes says that MouseWheel would use a
+// step; otherwise they scroll the text at once.
 class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
   public:
     explicit DesktopTextArea(QWidget* parent = nullptr);
@@ -32,6 +35,8 @@ class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
     void SetHasVerticalScrollbar(bool on);
 
     std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+    // Whether MouseWheel would use a whole step now, at this point.
+    std::function<bool(int x, int y)> MouseWheelTakes;
 
   protected:
     void wheelEvent(QWheelEvent* event) override;

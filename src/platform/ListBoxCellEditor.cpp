@@ -1,8 +1,25 @@
 #include "platform/ListBoxCellEditor.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QValidator>
+
+namespace {
+
+// Whether the key is the shortcut of an action of the window that would run now.
+bool windowShortcut(const QWidget& editor, const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    const QList<QAction*> actions = editor.window()->findChildren<QAction*>();
+    for (const QAction* action : actions) {
+        if (action->isEnabled() && action->isVisible() && action->shortcuts().contains(pressed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 // Sees every change to the text, however it came, before the editor takes it.
 class ListBoxCellEditor::Check : public QValidator {
@@ -88,6 +105,17 @@ FilteredEdit ListBoxCellEditor::filter(const QString& proposed) {
                                probe_.reset();
                                return take;
                            });
+}
+
+bool ListBoxCellEditor::event(QEvent* event) {
+    // The line editor claims the standard editing keys ahead of the shortcuts; the
+    // window's own shortcuts win here, so the key reaches its action instead.
+    if (event->type() == QEvent::ShortcutOverride &&
+        windowShortcut(*this, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void ListBoxCellEditor::keyPressEvent(QKeyEvent* event) {

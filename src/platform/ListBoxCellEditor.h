@@ -18,6 +18,10 @@ class QValidator;
 //
 // While a check runs, Text() and the selection describe the text as it would stand
 // before the character in question, so the decision reads the same state as for a key.
+//
+// A key that is the shortcut of an enabled action of the window (the Edit menu's Control
+// with C, V, X, A or Z) goes to that action, which then acts on the editor; the editor
+// does not claim it for itself.
 class ListBoxCellEditor : public QLineEdit, public DesktopTextControl {
   public:
     explicit ListBoxCellEditor(QWidget* parent = nullptr);
@@ -36,6 +40,7 @@ class ListBoxCellEditor : public QLineEdit, public DesktopTextControl {
     bool filled() const { return filled_; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

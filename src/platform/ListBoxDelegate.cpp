@@ -7,64 +7,95 @@
 #include "platform/EventGuard.h"
 #include "platform/ListBoxCellEditor.h"
 #include "platform/PainterGraphics.h"
+#include "platform/VisibleText.h"
 
-namespace {
+ListBoxDelegate::ListBoxDelegate(DesktopListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
-// Runs a paint event of the list with a Graphics for one cell.
-template <class F>
-bool paintInCell(QPainter& painter, const QRect& cell, const QFont& font, const char* where,
-                 F&& hook) {
+const QFont& ListBoxDelegate::cellFont(const QPainter& painter) const {
+    // The list's font at the painter's resolution, bold and italic spelled out: a cell's
+    // Graphics then measures and draws in it without making a font of its own each time.
+    const QPaintDevice* device = painter.device();
+    const int dpi = device != nullptr ? device->logicalDpiY() : 0;
+    const QFont font = list_.font();
+    if (!(font == fontOf_) || dpi != fontDpi_ || !fontReady_) {
+        fontOf_ = font;
+        fontDpi_ = dpi;
+        cellFont_ = device != nullptr ? QFont(font, device) : font;
+        cellFont_.setBold(false);
+        cellFont_.setItalic(false);
+        fontReady_ = true;
+    }
+    return cellFont_;
+}
+
+bool ListBoxDelegate::paintHooks(QPainter& painter, const QRect& cell, const QModelIndex& index,
+                                 int row, int column) const {
+    if (!list_.PaintCellBackground && !list_.PaintCellText) {
+        return false;
+    }
+    const QFont& font = cellFont(painter);
+    // Where the list would put the text: its usual margin, baseline centred in height (for
+    // a text too long for the cell, where the end that the cell shows would start).
+    int x = 4;
+    int y = 0;
+    if (list_.PaintCellText && index.isValid()) {
+        const QFontMetrics fm(font);
+        const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        if (alignment & Qt::AlignRight) {
+            const QString shown =
+                VisibleTail(index.data().toString(), cell.width(),
+                            [&fm](const QString& chunk) { return fm.horizontalAdvance(chunk); });
+            x = cell.width() - fm.horizontalAdvance(shown) - 4;
+        }
+        y = (cell.height() + fm.ascent() - fm.descent()) / 2;
+    }
+
+    // Both hooks draw with the cell's top left corner as origin, clipped to the cell.
     painter.save();
     painter.translate(cell.topLeft());
     painter.setClipRect(QRect(0, 0, cell.width(), cell.height()), Qt::IntersectClip);
-    PainterGraphics g(painter, cell.width(), cell.height(), font);
-    const bool handled = Guarded(
-        where, [&] { return hook(g); }, false);
+    const QTransform origin = painter.transform();
+    if (list_.PaintCellBackground) {
+        PainterGraphics g(painter, cell.width(), cell.height(), font);
+        Guarded(
+            "PaintCellBackground", [&] { return list_.PaintCellBackground(g, row, column); },
+            false);
+    }
+    bool handled = false;
+    if (list_.PaintCellText && index.isValid()) {
+        painter.setTransform(origin);
+        PainterGraphics g(painter, cell.width(), cell.height(), font);
+        handled = Guarded(
+            "PaintCellText", [&] { return list_.PaintCellText(g, row, column, x, y); }, false);
+    }
     painter.restore();
     return handled;
 }
 
-}  // namespace
-
-ListBoxDelegate::ListBoxDelegate(DesktopListBox& list) : QStyledItemDelegate(&list), list_(list) {}
-
 void ListBoxDelegate::paintBackground(QPainter& painter, const QRect& cell, int row,
                                       int column) const {
     if (list_.PaintCellBackground) {
-        paintInCell(painter, cell, list_.font(), "PaintCellBackground",
-                    [&](Graphics& g) { return list_.PaintCellBackground(g, row, column); });
+        paintHooks(painter, cell, QModelIndex(), row, column);
     }
-}
-
-bool ListBoxDelegate::paintText(QPainter& painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
-    if (!list_.PaintCellText) {
-        return false;
-    }
-    // Where the list would put the text: its usual margin, baseline centred in height.
-    const QRect& cell = option.rect;
-    const QFontMetrics fm(list_.font());
-    const int x = (option.displayAlignment & Qt::AlignRight)
-                      ? cell.width() - fm.horizontalAdvance(index.data().toString()) - 4
-                      : 4;
-    const int y = (cell.height() + fm.ascent() - fm.descent()) / 2;
-    return paintInCell(painter, cell, list_.font(), "PaintCellText", [&](Graphics& g) {
-        return list_.PaintCellText(g, index.row(), index.column(), x, y);
-    });
 }
 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
-    paintBackground(*painter, option.rect, index.row(), index.column());
-    QStyleOptionViewItem plain(option);
-    initStyleOption(&plain, index);
-    if (paintText(*painter, plain, index)) {
+    if (paintHooks(*painter, option.rect, index, index.row(), index.column())) {
         return;
     }
-    plain = option;
+    QStyleOptionViewItem plain(option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     plain.font = list_.font();
     QStyledItemDelegate::paint(painter, plain, index);
+}
+
+void ListBoxDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                      const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QFontMetricsF fm(option->font);
+    option->text = VisibleHead(option->text, option->rect.width(),
+                               [&fm](const QString& chunk) { return fm.horizontalAdvance(chunk); });
 }
 
 QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -11,7 +11,8 @@ class QPainter;
 // Every cell is painted by PaintCellBackground and then PaintCellText, each with a
 // Graphics whose origin is the cell's top left corner, clipped to the cell, in the
 // list's font. When PaintCellText declines, the cell's text or checkbox is drawn plainly:
-// the list paints no selection, focus or hover marks of its own.
+// the list paints no selection, focus or hover marks of its own. Texts of any length
+// cost what the cell can show.
 //
 // Keys typed into an editor go to the list box's key filter first; only the keys it
 // passes reach the editor and the usual ending keys (Tab, Return, Escape).
@@ -32,10 +33,20 @@ class ListBoxDelegate : public QStyledItemDelegate {
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    // The default text of a cell; of a text far too long for the cell only the start that
+    // it can show, which the style elides alike.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
   private:
-    bool paintText(QPainter& painter, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) const;
+    // Runs PaintCellBackground and, for a real cell, PaintCellText; true when the latter
+    // drew the text.
+    bool paintHooks(QPainter& painter, const QRect& cell, const QModelIndex& index, int row,
+                    int column) const;
+    const QFont& cellFont(const QPainter& painter) const;
 
     DesktopListBox& list_;
+    mutable QFont fontOf_;
+    mutable int fontDpi_ = 0;
+    mutable bool fontReady_ = false;
+    mutable QFont cellFont_;
 };

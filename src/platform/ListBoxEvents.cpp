@@ -34,13 +34,17 @@ void DesktopListBox::raiseMouseMove(const QPoint& c, const QPoint& globalPos, QW
 }
 
 bool DesktopListBox::raiseMouseWheel(QWheelEvent& event, const QWidget* over) {
-    const QPoint steps = wheel_.take(event);
-    if (!MouseWheel || steps.isNull()) {
-        return false;
-    }
     const QPoint c = toControl(over, event.position().toPoint());
-    return Guarded(
-        "MouseWheel", [&] { return MouseWheel(c.x(), c.y(), steps.x(), steps.y()); }, false);
+    const bool keep = MouseWheelTakes &&
+                      Guarded(
+                          "MouseWheelTakes", [&] { return MouseWheelTakes(c.x(), c.y()); }, false);
+    const QPoint steps = MouseWheelTakes ? wheel_.takeFor(event, keep) : wheel_.take(event);
+    if (steps.isNull()) {
+        return keep;  // a partial turn kept for the cell under the pointer: no scrolling
+    }
+    return MouseWheel &&
+           Guarded(
+               "MouseWheel", [&] { return MouseWheel(c.x(), c.y(), steps.x(), steps.y()); }, false);
 }
 
 bool DesktopListBox::showTooltip(const QPoint& globalPos, QWidget* over) {

@@ -214,14 +214,28 @@ QString ListBoxModel::text(int r, int column) const {
     return column < cells.cells.size() ? cells.cells[column] : QString();
 }
 
-void ListBoxModel::setText(int r, int column, const QString& text) {
+bool ListBoxModel::holds(int r, int column, const QString& text) const {
+    const Row& cells = row(r);
+    checkColumn(column);
+    if (column >= cells.cells.size()) {
+        return text.isEmpty();
+    }
+    const QString& stored = cells.cells[column];
+    return stored.constData() == text.constData() && stored.size() == text.size();
+}
+
+bool ListBoxModel::setText(int r, int column, const QString& text) {
     Row& cells = row(r);
     checkColumn(column);
+    if (column < cells.cells.size() ? cells.cells[column] == text : text.isEmpty()) {
+        return false;  // nothing to repaint
+    }
     while (cells.cells.size() <= column) {
         cells.cells.append(QString());
     }
     cells.cells[column] = text;
     cellChanged(r, column);
+    return true;
 }
 
 DesktopListBox::CellTypes ListBoxModel::type(int r, int column) const {

@@ -53,7 +53,11 @@ class ListBoxModel : public QAbstractTableModel {
     void cellChanged(int row, int column);
 
     QString text(int row, int column) const;
-    void setText(int row, int column, const QString& text);
+    // Whether the stored text of the cell is this very text (the same shared characters),
+    // found without touching the characters.
+    bool holds(int row, int column, const QString& text) const;
+    // Stores the text; tells the view and returns true only when it differs.
+    bool setText(int row, int column, const QString& text);
     DesktopListBox::CellTypes type(int row, int column) const;
     void setType(int row, int column, DesktopListBox::CellTypes type);
     DesktopListBox::CheckBoxStates checkState(int row, int column) const;

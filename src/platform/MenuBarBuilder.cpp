@@ -32,7 +32,12 @@ void runEditCommand(const QString& name) {
                                               {"EditSelectAll", "selectAll"}};
     for (const auto& entry : commands) {
         if (name == QLatin1String(entry[0])) {
-            QMetaObject::invokeMethod(focus, entry[1]);
+            // Only a control that has the command (a text control) acts; the table itself
+            // has no copy or paste of its own.
+            const QByteArray signature = QByteArray(entry[1]) + "()";
+            if (focus->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+                QMetaObject::invokeMethod(focus, entry[1]);
+            }
             return;
         }
     }

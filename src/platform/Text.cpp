@@ -81,8 +81,21 @@ double Val(const QString& text) {
     if (len == 0) {
         return 0.0;
     }
-    const std::string ascii = text.mid(start, len).toStdString();
-    return strtod_l(ascii.c_str(), nullptr, cLocale());
+    // The prefix is plain ASCII; short ones, all that a table holds in practice, are
+    // read without an allocation.
+    char buffer[128];
+    std::string longer;
+    char* ascii = buffer;
+    if (len >= static_cast<qsizetype>(sizeof buffer)) {
+        longer.resize(static_cast<std::size_t>(len) + 1);
+        ascii = longer.data();
+    }
+    const QChar* digits = text.constData() + start;
+    for (qsizetype i = 0; i < len; ++i) {
+        ascii[i] = static_cast<char>(digits[i].unicode());
+    }
+    ascii[len] = '\0';
+    return strtod_l(ascii, nullptr, cLocale());
 }
 
 double CDbl(const QString& text) {

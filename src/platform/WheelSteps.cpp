@@ -28,3 +28,13 @@ QPoint WheelSteps::take(const QWheelEvent& event) {
     pending_ = QPoint(x, y);
     return steps;
 }
+
+QPoint WheelSteps::takeFor(const QWheelEvent& event, bool keep) {
+    if (keep) {
+        return take(event);
+    }
+    pending_ = QPoint();
+    const QPoint steps = take(event);
+    pending_ = QPoint();
+    return steps;
+}

@@ -10,6 +10,11 @@ class QWheelEvent;
 class WheelSteps {
   public:
     QPoint take(const QWheelEvent& event);
+    // For a control that keeps partial turns only where its handler would use a whole step:
+    // with keep, as take(); without, only the event's own whole steps count and what was
+    // collected before is dropped, so that partial turns scrolled elsewhere never add up to a
+    // step at a later point.
+    QPoint takeFor(const QWheelEvent& event, bool keep);
 
   private:
     QPoint pending_;

@@ -42,23 +42,31 @@ bool Vektrano::ListBox1_HeaderPressed(DesktopListBox&, int) {
     return true;
 }
 
-bool Vektrano::ListBox1_MouseWheel(DesktopListBox& list, int x, int y, int, int deltaY) {
+std::optional<WheelCell> WheelCellAt(const DesktopListBox& list, int x, int y) {
     if (!list.Enabled()) {
-        return false;
+        return std::nullopt;
     }
     const int row = list.RowFromXY(x, y);
     const int column = list.ColumnFromXY(x, y);
     if (row < 0 || !IsInputColumn(column)) {
+        return std::nullopt;
+    }
+    QString text = list.CellTextAt(row, column);
+    if (!WheelSteppedText(column, text, 0, false)) {
+        return std::nullopt;
+    }
+    return WheelCell{row, column, std::move(text)};
+}
+
+bool Vektrano::ListBox1_MouseWheel(DesktopListBox& list, int x, int y, int, int deltaY) {
+    const std::optional<WheelCell> cell = WheelCellAt(list, x, y);
+    if (!cell) {
         return false;
     }
-    const QString text = list.CellTextAt(row, column);
     const std::optional<QString> stepped =
-        WheelSteppedText(column, text, deltaY, Keyboard::AsyncControlKey());
-    if (!stepped) {
-        return false;
-    }
-    if (*stepped != text) {
-        list.SetCellTextAt(row, column, *stepped);
+        WheelSteppedText(cell->column, cell->text, deltaY, Keyboard::AsyncControlKey());
+    if (*stepped != cell->text) {
+        list.SetCellTextAt(cell->row, cell->column, *stepped);
     }
     BerechneWerte();
     Canvas1()->Refresh(false);

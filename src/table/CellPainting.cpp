@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
+#include "platform/VisibleText.h"
 #include "table/CellKeyFilter.h"
 
 namespace {
@@ -23,6 +24,17 @@ bool holdsColor(const QVariant& tag) {
 
 double baseline(const Graphics& g) {
     return 0.5 * g.Height() + 0.5 * g.TextHeight() - 2;
+}
+
+// Of a text too long for its cell, the part that the cell shows: its start when it is
+// drawn from the left, its end when it is right-aligned. A shorter text comes whole.
+QString shownHead(const Graphics& g, const QString& text) {
+    return VisibleHead(text, g.Width(),
+                       [&g](const QString& chunk) { return g.StringWidth(chunk); });
+}
+QString shownTail(const Graphics& g, const QString& text) {
+    return VisibleTail(text, g.Width(),
+                       [&g](const QString& chunk) { return g.StringWidth(chunk); });
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ bool Vektrano::ListBox1_PaintCellBackground(DesktopListBox& list, Graphics& g, i
         }
         try {
             if (row < list.RowCount() && list.ColumnCount() > 0) {
-                const QString name = list.CellTextAt(row, 0);
+                const QString name = shownHead(g, list.CellTextAt(row, 0));
                 const double nameWidth = g.TextWidth(name);
                 const double lineHeight = g.TextHeight();
                 g.DrawingColor = box;
@@ -89,13 +101,13 @@ bool Vektrano::ListBox1_PaintCellText(DesktopListBox& list, Graphics& g, int row
                                       int) {
     if (IsInputColumn(column)) {
         g.DrawingColor = Color::Black();
-        const QString text = list.CellTextAt(row, column);
+        const QString text = shownTail(g, list.CellTextAt(row, column));
         g.DrawText(text, g.Width() - g.StringWidth(text) - 5, baseline(g));
         return true;
     }
     if (column == 0) {
         g.DrawingColor = DarkerColor(list.RowTagAt(row).value<Color>(), 0.5);
-        g.DrawText(list.CellTextAt(row, 0), 5, baseline(g));
+        g.DrawText(shownHead(g, list.CellTextAt(row, 0)), 5, baseline(g));
         return true;
     }
     return false;

@@ -1,6 +1,6 @@
-#include <QHash>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "table/RowColours.h"
+#include "table/TextWidths.h"
 
 namespace {
 
@@ -28,43 +29,6 @@ const QStringList& columnHeaders() {
                                      QStringLiteral("Position Y")};
     return headers;
 }
-
-// Measures texts in the default font of a fresh picture. Widths are kept between calls:
-// the table is refitted after every recalculation and most of its texts come back
-// unchanged, while measuring is the costly part. The store forgets everything when the
-// font changes or when it grows large.
-class TextWidths {
-  public:
-    explicit TextWidths(const Graphics& g) : g_(g) {
-        static QString font;
-        const QString current = g.CurrentFont().key();
-        if (current != font || store().size() > kMaxEntries) {
-            store().clear();
-            font = current;
-        }
-    }
-
-    // The whole part of the text's width, plus 10.
-    std::int64_t of(const QString& text) {
-        QHash<QString, std::int64_t>& widths = store();
-        const auto known = widths.constFind(text);
-        if (known != widths.cend()) {
-            return *known;
-        }
-        const auto width = static_cast<std::int64_t>(std::trunc(g_.StringWidth(text))) + 10;
-        widths.insert(text, width);
-        return width;
-    }
-
-  private:
-    static constexpr qsizetype kMaxEntries = 200000;
-    static QHash<QString, std::int64_t>& store() {
-        static QHash<QString, std::int64_t> widths;
-        return widths;
-    }
-
-    const Graphics& g_;
-};
 
 }  // namespace
 
@@ -131,14 +95,14 @@ void Vektrano::PasseSpaltenbreitenAn(DesktopListBox& list) {
     const int columns = list.ColumnCount();
     const int rows = list.RowCount();
     Picture picture(1, 1);
-    TextWidths measure(picture.graphics());
+    TextWidths measure(picture.graphics(), rows, columns);
 
     std::vector<std::int64_t> widths(static_cast<std::size_t>(std::max(columns, 0)));
     std::int64_t total = 0;
     for (int column = 0; column < columns; ++column) {
         std::int64_t width = measure.of(list.HeaderAt(column));
         for (int row = 0; row < rows; ++row) {
-            width = std::max(width, measure.of(list.CellTextAt(row, column)));
+            width = std::max(width, measure.ofCell(list, row, column));
         }
         widths[static_cast<std::size_t>(column)] = width;
         total += width;

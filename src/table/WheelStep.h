@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class DesktopListBox;
+
 // The text of an input cell after one turn of the mouse wheel, or nothing when the cell
 // does not take the wheel (not an input column, an empty text, or no number).
 //
@@ -11,3 +13,13 @@
 // a position within -100000 to 100000, and an angle is wrapped into 0 to below 360 with
 // its fraction kept. The new text has as many fraction digits as the old one.
 std::optional<QString> WheelSteppedText(int column, const QString& text, int deltaY, bool control);
+
+// The input cell of the force table under the point (x, y), in the table's coordinates,
+// whose number the wheel steps, with its text; nothing when the table is disabled, the
+// point lies over no row or over another column, or the cell holds no number.
+struct WheelCell {
+    int row = 0;
+    int column = 0;
+    QString text;
+};
+std::optional<WheelCell> WheelCellAt(const DesktopListBox& list, int x, int y);
