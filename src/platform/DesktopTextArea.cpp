@@ -2,29 +2,77 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/EventGuard.h"
+#include "platform/LineChanges.h"
 
 DesktopTextArea::DesktopTextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
+namespace {
+
+// Characters that the document turns into line breaks of its own; a text holding any of
+// them is always set whole.
+bool hasOtherBreaks(const QString& text) {
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 QString DesktopTextArea::Text() const {
-    return toPlainText();
+    return document()->revision() == shownRevision_ ? shown_ : toPlainText();
+}
+
+bool DesktopTextArea::replaceChangedLines(const QString& text) {
+    if (document()->revision() != shownRevision_ || hasOtherBreaks(text)) {
+        return false;
+    }
+    const auto changes = ChangedLines(shown_, text);
+    if (!changes) {
+        return false;
+    }
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);  // a replaced text is not an edit to undo
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (const LineChange& change : *changes) {
+        const QTextBlock first = doc->findBlockByNumber(change.firstLine);
+        const QTextBlock last = doc->findBlockByNumber(change.firstLine + change.lineCount - 1);
+        cursor.setPosition(first.position());
+        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(change.text);
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    return true;
 }
 
 void DesktopTextArea::SetText(const QString& text) {
     // The same text again leaves everything as it is, the selection too.
-    if (text == toPlainText()) {
+    if (text == Text()) {
         return;
     }
     // A new text keeps the place that the reader has scrolled to, as far as it reaches.
     const int vertical = verticalScrollBar()->value();
     const int horizontal = horizontalScrollBar()->value();
-    setPlainText(text);
+    if (!replaceChangedLines(text)) {
+        setPlainText(text);
+    }
+    shown_ = text;
+    shownRevision_ = document()->revision();
     verticalScrollBar()->setValue(vertical);
     horizontalScrollBar()->setValue(horizontal);
 }

@@ -23,7 +23,8 @@ class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
 
     QString Text() const;
     // Replaces the whole text and keeps the scroll position; an unchanged text is left
-    // alone, with its selection.
+    // alone, with its selection. A text that differs in a few lines only replaces those,
+    // so that a long text follows small changes quickly.
     void SetText(const QString& text);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
@@ -42,6 +43,12 @@ class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // Brings the shown text up to `text` by replacing only the lines that differ; false
+    // when that cannot be done and the whole text has to be set.
+    bool replaceChangedLines(const QString& text);
+
     float fontSize_ = 0;
+    QString shown_;           // the text last set, while the document still holds it
+    int shownRevision_ = -1;  // the document's revision when shown_ was set
     WheelSteps wheel_;
 };

@@ -1,0 +1,129 @@
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/DesktopTextArea.h"
+#include "platform/LineChanges.h"
+#include "support/TestMain.h"
+
+namespace {
+
+QString numberedLines(int count, const QString& mark = QString()) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        lines << QStringLiteral("Zeile %1%2").arg(i).arg(mark);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// A long text that follows the table is brought up to date line by line; whatever way
+// it takes, the area then shows exactly the new text.
+class TextAreaUpdateTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void changedLines_data();
+    void changedLines();
+    void areaShowsTheNewText_data();
+    void areaShowsTheNewText();
+    void replacedLinesKeepThePlaceAndAddNoUndo();
+};
+
+void TextAreaUpdateTest::changedLines_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("changes");  // "first+count:text;…", "-" when no changes list
+    QTest::newRow("same") << "a\nb"
+                          << "a\nb"
+                          << "";
+    QTest::newRow("one line") << "a\nb\nc"
+                              << "a\nB\nc"
+                              << "1+1:B";
+    QTest::newRow("two runs") << "a\nb\nc\nd\ne"
+                              << "A\nb\nC\nD\ne"
+                              << "0+1:A;2+2:C\nD";
+    QTest::newRow("last line") << "a\nb"
+                               << "a\n"
+                               << "1+1:";
+    QTest::newRow("single line") << "x"
+                                 << "y"
+                                 << "0+1:y";
+    QTest::newRow("more lines") << "a\nb"
+                                << "a\nb\nc"
+                                << "-";
+    QTest::newRow("fewer lines") << "a\nb"
+                                 << "a"
+                                 << "-";
+}
+
+void TextAreaUpdateTest::changedLines() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, changes);
+    const auto found = ChangedLines(before, after);
+    if (changes == QLatin1String("-")) {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    QStringList shown;
+    for (const LineChange& c : *found) {
+        shown << QStringLiteral("%1+%2:%3").arg(c.firstLine).arg(c.lineCount).arg(c.text);
+    }
+    QCOMPARE(shown.join(QLatin1Char(';')), changes);
+}
+
+void TextAreaUpdateTest::areaShowsTheNewText_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString many = numberedLines(300);
+    QString someChanged = many;
+    someChanged.replace(QStringLiteral("Zeile 17\n"), QStringLiteral("Zeile 17 → ↻\n"));
+    someChanged.replace(QStringLiteral("Zeile 299"), QStringLiteral("Ende"));
+    QTest::newRow("a few lines") << many << someChanged;
+    QTest::newRow("every line") << many << numberedLines(300, QStringLiteral(" neu"));
+    QTest::newRow("lines added") << many << numberedLines(310);
+    QTest::newRow("lines dropped") << many << numberedLines(3);
+    QTest::newRow("to empty") << many << QString();
+    QTest::newRow("from empty") << QString() << many;
+    QTest::newRow("empty lines") << "a\n\n\nb"
+                                 << "a\nx\n\nb";
+    QTest::newRow("carriage return") << "a\nb"
+                                     << "a\r\nc";
+    QTest::newRow("paragraph separator") << "a\nb" << QStringLiteral("a\nc\u2029d");
+}
+
+void TextAreaUpdateTest::areaShowsTheNewText() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    DesktopTextArea area;
+    area.SetText(before);
+    area.SetText(after);
+    QCOMPARE(area.Text(), after);
+    DesktopTextArea fresh;
+    fresh.setPlainText(after);
+    QCOMPARE(area.toPlainText(), fresh.toPlainText());
+    QCOMPARE(area.document()->blockCount(), fresh.document()->blockCount());
+}
+
+void TextAreaUpdateTest::replacedLinesKeepThePlaceAndAddNoUndo() {
+    DesktopTextArea area;
+    area.resize(300, 200);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QString text = numberedLines(400);
+    area.SetText(text);
+    QTRY_VERIFY(area.verticalScrollBar()->maximum() > 100);
+    area.verticalScrollBar()->setValue(100);
+    QString changed = text;
+    changed.replace(QStringLiteral("Zeile 5\n"), QStringLiteral("Zeile fünf\n"));
+    changed.replace(QStringLiteral("Zeile 350\n"), QStringLiteral("Zeile 350 geändert\n"));
+    area.SetText(changed);
+    QCOMPARE(area.verticalScrollBar()->value(), 100);
+    QCOMPARE(area.toPlainText(), changed);
+    QVERIFY(!area.document()->isUndoAvailable());
+}
+
+VEKTRANO_TEST_MAIN(TextAreaUpdateTest)
+#include "test_text_area_update.moc"
