@@ -10,7 +10,9 @@
 #include <limits>
 
 #include "app/Formatting.h"
+#include "diagrams/DistanceLabels.h"
 #include "diagrams/ForcePolygonLayout.h"
+#include "diagrams/PlacedLabels.h"
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
 #include "platform/PainterGraphics.h"
@@ -127,6 +129,9 @@ class ForcePolygonTest : public QObject {
     void noResultantUnlessAboveZero();
     void checkedRowUsesTheReferenceAngle();
     void fontFollowsTheDiagramFontSize();
+
+    void chainRunningOffTheCanvasDrawsWhatCanShow();
+    void labelOffTheCanvasStillPushesLaterOnes();
 
     void tablesThatOnceHungPaintAtOnce_data();
     void tablesThatOnceHungPaintAtOnce();
@@ -452,6 +457,68 @@ void ForcePolygonTest::fontFollowsTheDiagramFontSize() {
     (*w_)->SchriftGroesse = 26;
     const QList<RecordedCall> calls = paint();
     QCOMPARE(named(calls, "DrawText").first().state, QStringLiteral("size=26"));
+}
+
+void ForcePolygonTest::chainRunningOffTheCanvasDrawsWhatCanShow() {
+    // Three forces of 20 kN at 0° at zoom 3: a chain of 3 x 1302 px centred on a canvas
+    // 1010 px wide, from x = -1448 to 2458. Only the middle arrow, the resultant and the
+    // projections along the axis cross the canvas.
+    for (int i = 0; i < 3; ++i) {
+        AddForceRow(*list_, "20", "0", kRow);
+    }
+    (*w_)->BerechneWerte();
+    (*w_)->Zoom = 3.0;
+    RecordingGraphics g(1010, 434);
+    g.PenSize = 2;  // as if a fresh context had another pen: the skipped arrows still reset it
+    const QList<RecordedCall> calls = paint(g);
+    QCOMPARE(mismatch(calls[1], "DrawLine", {-1448, 0, -1448, 434}, kAxisGrey, "pen=2"), QString());
+    const QList<RecordedCall> arrows = shafts(calls);
+    QCOMPARE(arrows.size(), 2);
+    QCOMPARE(mismatch(arrows[0], "DrawLine", {-146, 217, 1154.5, 217}, kBlack, "pen=1.5"),
+             QString());
+    QCOMPARE(arrows[1].color, RecordingGraphics::colorText(kBlue));
+    QCOMPARE(named(calls, "FillPath").size(), 2);
+    QVERIFY(named(calls, "FillOval").isEmpty());
+    QVERIFY(named(calls, "DrawText").isEmpty());
+    // The second and third forces' projections along the axis, from its left edge on.
+    const QList<RecordedCall> dashes = pieces(calls);
+    QVERIFY(!dashes.isEmpty());
+    for (const RecordedCall& c : dashes) {
+        QVERIFY2(c.args[0] >= -7 && c.args[0] <= 1012 && c.args[1] == 217,
+                 qPrintable(c.describe()));
+    }
+    QCOMPARE(mismatch(dashes.first(), "DrawLine", {-1448 + 181 * 8, 217, -1448 + 181 * 8 + 5, 217},
+                      kProjection, kDash),
+             QString());
+    QCOMPARE(g.PenSize, 1.0);
+    QCOMPARE(g.DrawingColor, kBlue);
+}
+
+void ForcePolygonTest::labelOffTheCanvasStillPushesLaterOnes() {
+    // A label just off the left edge is not drawn, but a later label that covers it moves
+    // up as if it had been. At this reference length every distance reads 0.0 cm.
+    RecordingGraphics g(1010, 434);
+    g.FontSize = 16;
+    const Measure m;
+    const double w = m.w("0.0 cm");
+    PolygonLayout layout;
+    layout.reference = 1e9;
+    layout.axisX = 400;
+    layout.axisY = 200;
+    ChainStep off;
+    off.endX = -w / 2 - m.h() - 1;  // the label's box ends a line height and 1 px off the edge
+    off.endY = 200;
+    ChainStep on = off;
+    on.endX = off.endX + w / 2;
+    PlacedLabels placed;
+    DrawDistanceLabels(g, off, layout, kRow, placed);
+    QVERIFY(g.calls().isEmpty());
+    QCOMPARE(placed.labels().size(), std::size_t(1));
+    DrawDistanceLabels(g, on, layout, kRow, placed);
+    const QList<RecordedCall> calls = RecordedCall::parseAll(g.calls());
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].text, QStringLiteral("0.0 cm"));
+    QCOMPARE(calls[0].args[1], 200 - 10 - m.h() - 5);
 }
 
 void ForcePolygonTest::tablesThatOnceHungPaintAtOnce_data() {

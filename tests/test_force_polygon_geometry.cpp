@@ -11,6 +11,7 @@
 
 #include "diagrams/DistanceLabels.h"
 #include "diagrams/ForcePolygonLayout.h"
+#include "diagrams/PlacedLabels.h"
 #include "diagrams/ProjectionLines.h"
 #include "support/TestMain.h"
 
@@ -37,6 +38,24 @@ double bruteFirstStep(double v, double target, long long limit) {
         v = v + 8;
     }
     return v < target ? kNaN : v;
+}
+
+// The pushes as the plain loop over every placed label makes them.
+struct PlainLabel {
+    double x;
+    double y;
+    double width;
+};
+void plainMovePast(const std::vector<PlainLabel>& placed, double x1, double& y1, double x2,
+                   double& y2, double h) {
+    for (const PlainLabel& p : placed) {
+        if (p.width > std::abs(x1 - p.x) && h > std::abs(y1 - p.y)) {
+            y1 = (y1 - h) - 5;
+        }
+        if (p.width > std::abs(x2 - p.x) && h > std::abs(y2 - p.y)) {
+            y2 = (y2 + h) + 5;
+        }
+    }
 }
 
 std::vector<double> pieces(double a, double b, double extent) {
@@ -77,6 +96,7 @@ class ForcePolygonGeometryTest : public QObject {
     void placedLabelsPush_data();
     void placedLabelsPush();
     void labelPushedOncePerPlacedLabelInOrder();
+    void crowdedLabelsMoveAsAgainstEveryPlacedOne();
 };
 
 void ForcePolygonGeometryTest::layout_data() {
@@ -420,6 +440,58 @@ void ForcePolygonGeometryTest::labelPushedOncePerPlacedLabelInOrder() {
     reversed.MovePast(100, y1, 500, y2, 20);
     QCOMPARE(y1, 175.0);
     QCOMPARE(reversed.texts(), QStringList({"b", "a"}));
+}
+
+void ForcePolygonGeometryTest::crowdedLabelsMoveAsAgainstEveryPlacedOne() {
+    // Labels crowded on a row and a column, as a chain of many forces puts them, with a
+    // few far out and some that are not numbers: the grid moves each new label exactly as
+    // testing it against every placed label in order does.
+    std::mt19937_64 random(107);
+    std::uniform_real_distribution<double> along(-3000, 3000);
+    std::uniform_real_distribution<double> near(-40, 40);
+    std::uniform_real_distribution<double> widths(20, 90);
+    std::uniform_int_distribution<int> kind(0, 19);
+    const double h = 18.625;
+    const double xAxis = 400;  // the vertical axis, where the y labels stand
+    const double yAxis = 300;  // the horizontal axis, above which the x labels stand
+    PlacedLabels placed;
+    std::vector<PlainLabel> plain;
+    int moves = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const double w1 = widths(random);
+        const double w2 = widths(random);
+        double x1 = along(random) * 0.1 + near(random) - w1 / 2;
+        double y1 = yAxis - 10;
+        double x2 = xAxis - w2 / 2;
+        double y2 = along(random) * 0.2 + 15;
+        switch (kind(random)) {
+            case 0:
+                x1 = 2e15 + near(random);  // far out, beside another far one
+                break;
+            case 1:
+                y2 = kNaN;
+                break;
+            case 2:
+                x1 = -kInf;
+                break;
+            default:
+                break;
+        }
+        double gridY1 = y1;
+        double gridY2 = y2;
+        placed.MovePast(x1, gridY1, x2, gridY2, h);
+        plainMovePast(plain, x1, y1, x2, y2, h);
+        QVERIFY2(gridY1 == y1 || (std::isnan(gridY1) && std::isnan(y1)),
+                 qPrintable(QString::number(i)));
+        QVERIFY2(gridY2 == y2 || (std::isnan(gridY2) && std::isnan(y2)),
+                 qPrintable(QString::number(i)));
+        moves += (y1 != yAxis - 10);
+        placed.Add(QStringLiteral("x"), x1, y1, w1);
+        plain.push_back(PlainLabel{x1, y1, w1});
+        placed.Add(QStringLiteral("y"), x2, y2, w2);
+        plain.push_back(PlainLabel{x2, y2, w2});
+    }
+    QVERIFY(moves > 500);  // the case is crowded enough to test the moves
 }
 
 VEKTRANO_TEST_MAIN(ForcePolygonGeometryTest)

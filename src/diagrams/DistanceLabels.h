@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 #include "platform/Color.h"
 
 class Graphics;
+class PlacedLabels;
 struct ChainStep;
 struct PolygonLayout;
 
@@ -19,37 +18,15 @@ struct PolygonLayout;
 // a label ("0.0 cm").
 QString DistanceLabelText(double pixels, double reference);
 
-// The labels drawn so far in one drawing of the polygon, in the order drawn. A new label
-// that would cover one of them is moved off it: an x label up, a y label down.
-class PlacedLabels {
-  public:
-    struct Label {
-        double x;      // left edge, as drawn
-        double y;      // baseline, as drawn
-        double width;  // of its text in the polygon's font
-    };
-
-    // Moves the new x label at (x1, y1) and the new y label at (x2, y2) past each label
-    // placed before them, from the first placed to the last: when the placed label's
-    // width exceeds the distance between the left edges and the line height `h` exceeds
-    // the distance between the baselines (both strictly), the x label goes up by h + 5,
-    // and, tested on its own, the y label down by h + 5. A label is tested against each
-    // placed one once, at its position after the earlier moves.
-    void MovePast(double x1, double& y1, double x2, double& y2, double h) const;
-
-    void Add(const QString& text, double x, double y, double width);
-
-    const std::vector<Label>& labels() const { return labels_; }
-    const QStringList& texts() const { return texts_; }
-
-  private:
-    std::vector<Label> labels_;
-    QStringList texts_;
-};
+// True when a text drawn with its left edge at x and its baseline at y, w wide in a font
+// whose lines are h high, can show on a canvas of width x height: the text's box, widened
+// by a line height on every side, meets the canvas.
+bool LabelCanShow(double x, double y, double w, double h, double width, double height);
 
 // The two labels of one force step, in the colour DarkerColor(row colour, 0.3), which
 // stays set for the foot dots: the x label centred 10 px above the horizontal axis at the
 // foot of the vertical projection line, the y label centred on the vertical axis 15 px
-// below the foot of the horizontal one. Each label drawn is added to `placed`.
+// below the foot of the horizontal one. Each label drawn is added to `placed`; one that
+// lies wholly off the canvas is placed without handing it to the context.
 void DrawDistanceLabels(Graphics& g, const ChainStep& step, const PolygonLayout& layout,
                         Color rowColour, PlacedLabels& placed);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "app/Vektrano.h"
@@ -5,6 +6,7 @@
 #include "diagrams/DistanceLabels.h"
 #include "diagrams/FiniteDrawing.h"
 #include "diagrams/ForcePolygonLayout.h"
+#include "diagrams/PlacedLabels.h"
 #include "diagrams/ProjectionLines.h"
 #include "platform/DesktopListBox.h"
 #include "platform/Graphics.h"
@@ -16,6 +18,32 @@ constexpr Color kProjectionGrey = Color::RGB(128, 128, 128, 128);
 constexpr Color kFirstForce = Color::RGB(255, 0, 0);
 constexpr Color kOtherForce = Color::RGB(0, 0, 0);
 constexpr Color kResultant = Color::RGB(0, 0, 255);
+
+// A chain of many forces runs mostly outside the canvas. A shape whose box, widened by
+// `reach`, lies wholly off the canvas is not handed to the context: it could not show.
+bool meetsCanvas(const Graphics& g, double x1, double y1, double x2, double y2, double reach) {
+    return std::max(x1, x2) + reach >= 0 && std::min(x1, x2) - reach <= g.Width() &&
+           std::max(y1, y2) + reach >= 0 && std::min(y1, y2) - reach <= g.Height();
+}
+
+// A dot of diameter 5 centred on (x, y).
+void fillDot(Graphics& g, double x, double y) {
+    if (meetsCanvas(g, x, y, x, y, 4)) {
+        Finite::FillOval(g, x - 2.5, y - 2.5, 5, 5);
+    }
+}
+
+// An arrow of the polygon; one wholly off the canvas leaves the context as drawing it would.
+void drawArrow(Vektrano& window, Graphics& g, double x1, double y1, double x2, double y2) {
+    if (meetsCanvas(g, x1, y1, x2, y2, 18)) {
+        window.DrawArrow(g, x1, y1, x2, y2, -15, 20);
+        return;
+    }
+    g.AntiAliased = true;
+    g.AntiAliasMode = 2;
+    g.LineCap = LineCapType::Square;
+    g.PenSize = 1;
+}
 
 // The dashed lines from a force's end point straight to the two axes: the vertical one
 // first, then the horizontal one, each as the pieces of it that meet the canvas.
@@ -77,17 +105,17 @@ void Vektrano::ZeichneKraeftePlan(Graphics& g) {
     for (std::size_t j = 0; j < chain.size(); ++j) {
         const ChainStep& step = chain[j];
         g.DrawingColor = j == 0 ? kFirstForce : kOtherForce;
-        Finite::FillOval(g, step.startX - 2.5, step.startY - 2.5, 5, 5);
-        DrawArrow(g, step.startX, step.startY, step.endX, step.endY, -15, 20);
+        fillDot(g, step.startX, step.startY);
+        drawArrow(*this, g, step.startX, step.startY, step.endX, step.endY);
         drawProjectionLines(g, step, layout);
         DrawDistanceLabels(g, step, layout, colours[static_cast<std::size_t>(step.row)], placed);
-        Finite::FillOval(g, step.endX - 2.5, layout.axisY - 2.5, 5, 5);
-        Finite::FillOval(g, layout.axisX - 2.5, step.endY - 2.5, 5, 5);
+        fillDot(g, step.endX, layout.axisY);
+        fillDot(g, layout.axisX, step.endY);
     }
 
     if (ResultierendeKraft > 0) {
         g.DrawingColor = kResultant;
         const QPointF tip = ResultantTip(layout, ResultierendeKraft, ResultierenderWinkel, PI);
-        DrawArrow(g, layout.axisX, layout.axisY, tip.x(), tip.y(), -15, 20);
+        drawArrow(*this, g, layout.axisX, layout.axisY, tip.x(), tip.y());
     }
 }
