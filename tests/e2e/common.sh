@@ -36,20 +36,24 @@ start_x() {
     for tool in Xvfb xdotool; do
         command -v "$tool" >/dev/null 2>&1 || fail "missing $tool"
     done
-    n=$(( ($$ % 400) + 100 ))
-    while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
-    display=":$n"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # The server takes the first free display itself and writes its number when it
+    # accepts connections: tests running side by side never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$e2e_tmp/display" \
+        >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY="$display"
-    unset QT_QPA_PLATFORM
-    XDG_RUNTIME_DIR="$(mktemp -d)"
-    export XDG_RUNTIME_DIR
     i=0
-    until xdotool getmouselocation >/dev/null 2>&1; do
+    until [ -s "$e2e_tmp/display" ]; do
         i=$((i + 1)); [ $i -gt 100 ] && fail "X server did not start"
+        kill -0 "$xvfb" 2>/dev/null || fail "X server did not start"
         sleep 0.1
     done
+    DISPLAY=":$(cat "$e2e_tmp/display")"
+    export DISPLAY
+    unset QT_QPA_PLATFORM
+    XDG_RUNTIME_DIR="$e2e_tmp/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 }
 
 start_program() {
