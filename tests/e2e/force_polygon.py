@@ -15,8 +15,8 @@ Where the polygon must be is worked out as the program lays it out: the largest 
 Min(width, height) x zoom pixels long, the others in proportion, laid tip to tail from the
 axis point and centred on the canvas; the pan offset is counted three times, so the figure
 moves by 1 to 1.5 times a drag. The checks look for the grey axes through the axis point,
-the first force in red from it, and the blue resultant from it to the end of the chain (the only
-blue on the canvas: labels are darker shades of the row colours)."""
+the first force in red from it, and the blue resultant from it to the end of the chain
+(the only blue on the canvas: labels are darker shades of the row colours)."""
 import math
 import subprocess
 import sys
@@ -109,7 +109,7 @@ def expected(forces, width, height, zoom, ox, oy):
 def check(canvas, forces, state):
     points = expected(forces, canvas.width, canvas.height, *state)
     (ax, ay), (tx, ty) = points[0], points[-1]
-    where = "at zoom %.2f, pan (%g, %g)" % state
+    where = "(zoom %.2f, pan %g, %g)" % state
     if sum(1 for x in range(canvas.width) if canvas.near(x, ay, is_axis_grey, 1)) < \
             canvas.width // 2:
         return "no grey horizontal axis at y %.0f %s" % (ay, where)
@@ -128,7 +128,7 @@ def check(canvas, forces, state):
     return None
 
 
-def wait_for(window, forces, state):
+def wait_for(window, forces, state, when):
     """The canvas once it shows the polygon of that zoom and pan; exits when it does not."""
     problem = "not checked"
     deadline = time.time() + 10
@@ -138,7 +138,7 @@ def wait_for(window, forces, state):
         if problem is None:
             return canvas
         time.sleep(0.2)
-    sys.exit(problem)
+    sys.exit("%s: %s" % (when, problem))
 
 
 def xdotool(*args):
@@ -151,7 +151,7 @@ def size(box):
 
 def zoom_pan(window, forces):
     zoom, ox, oy = START
-    canvas = wait_for(window, forces, (zoom, ox, oy))
+    canvas = wait_for(window, forces, (zoom, ox, oy), "when shown first")
     before = canvas.blue_box()
 
     # Over the canvas, away from the figure.
@@ -161,7 +161,8 @@ def zoom_pan(window, forces):
     for _ in range(NOTCHES):
         xdotool("click", 4)  # away from the user
         zoom += 0.05
-    grown = wait_for(window, forces, (zoom, ox, oy)).blue_box()
+    grown = wait_for(window, forces, (zoom, ox, oy),
+                     "after %d turns of the wheel away from the user" % NOTCHES).blue_box()
     if not all(g > b * 1.2 for g, b in zip(size(grown), size(before))):
         sys.exit("the wheel did not enlarge the resultant: %s, then %s" % (before, grown))
 
@@ -172,7 +173,7 @@ def zoom_pan(window, forces):
         time.sleep(0.05)
     xdotool("mouseup", 1)
     ox, oy = ox + DRAG[0], oy + DRAG[1]
-    moved = wait_for(window, forces, (zoom, ox, oy)).blue_box()
+    moved = wait_for(window, forces, (zoom, ox, oy), "after a drag by %d, %d" % DRAG).blue_box()
     for axis in (0, 1):
         shift = moved[axis] - grown[axis]
         if not DRAG[axis] - 2 <= shift <= 1.5 * DRAG[axis] + 2:
@@ -186,7 +187,8 @@ def main():
         zoom_pan(window, forces)
     elif command == "kept":
         zoom, ox, oy = START
-        wait_for(window, forces, (zoom + NOTCHES * 0.05, ox + DRAG[0], oy + DRAG[1]))
+        wait_for(window, forces, (zoom + NOTCHES * 0.05, ox + DRAG[0], oy + DRAG[1]),
+                 "when shown again")
     else:
         sys.exit("unknown command " + command)
 

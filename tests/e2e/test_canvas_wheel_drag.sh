@@ -29,6 +29,8 @@ angle_diagram || fail "the angle diagram is not shown"
 python3 "$e2e_dir/canvas_still.py" "$window" || fail "wheel or drag changed the angle diagram"
 angle_diagram || fail "the angle diagram is gone"
 
+# The polygon shows as loaded: what the wheel and the drag did over the angle diagram left
+# its zoom and pan alone.
 click_icon $SWITCH
 polygon zoom-pan || fail "the force polygon did not show, zoom or pan as it should"
 click_icon $SWITCH
