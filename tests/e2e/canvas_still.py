@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from window_pixels import grab
+from x11 import grab
 
 
 def canvas_top(image):

@@ -8,7 +8,7 @@ import math
 import sys
 import time
 
-from window_pixels import grab
+from x11 import grab
 
 
 def is_grey(p, level, tolerance):

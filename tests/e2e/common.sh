@@ -7,6 +7,9 @@
 #   wait_window           waits for the main window, its id in $window
 #   close_window          asks the window to close as a window manager does
 #   wait_exit             waits for the program to end, its exit code in $code
+#   toolbar_icon RRGGBB [N]  "x y" of the N-th (default first) toolbar icon drawn in that
+#                         colour, from the left, in window coordinates; empty if none
+#   click_icon RRGGBB [N] clicks that toolbar icon
 # Everything started here is stopped when the script exits.
 title="Vektrano - Version 16.2.58"
 e2e_dir="$(cd "$(dirname "$0")" && pwd)"
@@ -14,6 +17,7 @@ app=""
 xvfb=""
 e2e_tmp="$(mktemp -d)"
 app_output="$e2e_tmp/output"
+export PYTHONDONTWRITEBYTECODE=1  # no caches next to the scripts
 
 e2e_cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
@@ -32,20 +36,24 @@ start_x() {
     for tool in Xvfb xdotool; do
         command -v "$tool" >/dev/null 2>&1 || fail "missing $tool"
     done
-    n=$(( ($$ % 400) + 100 ))
-    while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
-    display=":$n"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # The server takes the first free display itself and writes its number when it
+    # accepts connections: tests running side by side never share one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$e2e_tmp/display" \
+        >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY="$display"
-    unset QT_QPA_PLATFORM
-    XDG_RUNTIME_DIR="$(mktemp -d)"
-    export XDG_RUNTIME_DIR
     i=0
-    until xdotool getmouselocation >/dev/null 2>&1; do
+    until [ -s "$e2e_tmp/display" ]; do
         i=$((i + 1)); [ $i -gt 100 ] && fail "X server did not start"
+        kill -0 "$xvfb" 2>/dev/null || fail "X server did not start"
         sleep 0.1
     done
+    DISPLAY=":$(cat "$e2e_tmp/display")"
+    export DISPLAY
+    unset QT_QPA_PLATFORM
+    XDG_RUNTIME_DIR="$e2e_tmp/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 }
 
 start_program() {
@@ -62,6 +70,17 @@ wait_window() {
         window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
         [ -z "$window" ] && sleep 0.1
     done
+}
+
+toolbar_icon() {
+    python3 "$e2e_dir/x11_pixels.py" clusters "$window" "$1" 18 90 | sed -n "${2:-1}p"
+}
+
+click_icon() {
+    set -- "$1" "${2:-1}" "$(toolbar_icon "$@")"
+    [ -n "$3" ] || fail "no toolbar icon in colour $1"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $3 click 1
 }
 
 close_window() {

@@ -14,21 +14,9 @@ trap 'e2e_cleanup; rm -rf "$out_dir"' EXIT
 # Icon colours found on no other toolbar icon.
 CLEAR=e36b74 GREEN=2e9e5b SWITCH=f6d7d3 DECIMALS=e67e22 SAVE=2f6fad
 
-# "x y" of the n-th (default first) toolbar icon drawn in the colour, from the left.
-icon() {
-    $pixels clusters "$window" "$1" 18 90 | sed -n "${2:-1}p"
-}
-
-click_icon() {
-    xy=$(icon "$@")
-    [ -n "$xy" ] || fail "no toolbar icon in colour $1"
-    set -- $xy
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
 # A digest of the button around the icon, caption included, with the pointer elsewhere.
 button_look() {
-    xy=$(icon "$@")
+    xy=$(toolbar_icon "$@")
     [ -n "$xy" ] || fail "no toolbar icon in colour $1"
     set -- $xy
     xdotool mousemove --window "$window" 500 700
@@ -73,7 +61,7 @@ start_x
 start_program "$1"
 wait_window
 i=0
-until [ -n "$(icon $GREEN)" ]; do
+until [ -n "$(toolbar_icon $GREEN)" ]; do
     i=$((i + 1)); [ $i -gt 100 ] && fail "the toolbar was not drawn"
     sleep 0.1
 done
