@@ -19,7 +19,21 @@ bool finite(std::initializer_list<double> values) {
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, QFont font)
-    : painter_(painter), width_(width), height_(height), font_(std::move(font)) {}
+    : painter_(painter), width_(width), height_(height), font_(std::move(font)) {
+    // With a clip rectangle of its own the raster engine writes thin antialiased lines
+    // straight into the pixels instead of handing each pixel to the clipping blender: the
+    // same pixels, several times faster. Nothing outside the context is visible anyway.
+    if (!painter_.hasClipping()) {
+        painter_.setClipRect(QRectF(0, 0, width_, height_));
+        ownClip_ = true;
+    }
+}
+
+PainterGraphics::~PainterGraphics() {
+    if (ownClip_) {
+        painter_.setClipping(false);
+    }
+}
 
 QFontMetricsF PainterGraphics::metrics(const QFont& font) const {
     return QFontMetricsF(font, painter_.device());

@@ -6,10 +6,12 @@
 #include "platform/Graphics.h"
 
 // Graphics drawn with a QPainter on a widget or an image. The painter must stay active
-// for the life of this object.
+// for the life of this object; a painter without clipping is clipped to the context's
+// rectangle meanwhile.
 class PainterGraphics : public Graphics {
   public:
     PainterGraphics(QPainter& painter, double width, double height, QFont font);
+    ~PainterGraphics() override;
 
     double Width() const override { return width_; }
     double Height() const override { return height_; }
@@ -52,4 +54,5 @@ class PainterGraphics : public Graphics {
     double height_;
     QFont font_;
     std::optional<QFont> painterFont_;  // the font last handed to the painter
+    bool ownClip_ = false;              // the clip to the context's rectangle was set here
 };
