@@ -1,11 +1,59 @@
 #include "platform/PainterGraphics.h"
 
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <cmath>
 
+#include "platform/GroupCache.h"
 #include "platform/Picture.h"
+#include "platform/TextCache.h"
 
 namespace {
+
+// Whether the text has no control characters or separators that a layout could treat
+// other than drawText does.
+bool oneLine(const QString& text) {
+    for (QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pixels around a group's picture that show whether it stayed within its bounds.
+constexpr int kGroupMargin = 2;
+
+// Whether every pixel of the image outside inner is fully transparent.
+bool clearOutside(const QImage& image, const QRect& inner) {
+    const QRect skipped = inner & image.rect();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool innerRow = !skipped.isEmpty() && y >= skipped.top() && y <= skipped.bottom();
+        for (int x = 0; x < image.width(); ++x) {
+            if (innerRow && x == skipped.left()) {
+                x = skipped.right();
+            } else if (qAlpha(line[x]) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 bool finite(std::initializer_list<double> values) {
     for (double v : values) {
@@ -19,7 +67,11 @@ bool finite(std::initializer_list<double> values) {
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, QFont font)
-    : painter_(painter), width_(width), height_(height), font_(std::move(font)) {
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      font_(std::move(font)),
+      dpi_(painter.device()->logicalDpiY()) {
     // With a clip rectangle of its own the raster engine writes thin antialiased lines
     // straight into the pixels instead of handing each pixel to the clipping blender: the
     // same pixels, several times faster. Nothing outside the context is visible anyway.
@@ -30,13 +82,68 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
 }
 
 PainterGraphics::~PainterGraphics() {
-    if (ownClip_) {
+    if (ownClip_ && painter_.isActive()) {
         painter_.setClipping(false);
     }
 }
 
 QFontMetricsF PainterGraphics::metrics(const QFont& font) const {
     return QFontMetricsF(font, painter_.device());
+}
+
+int PainterGraphics::fontId(const QFont& font) const {
+    TextCache& cache = TextCache::instance();
+    const Qt::LayoutDirection direction = painter_.layoutDirection();
+    if (!idFont_ || !(*idFont_ == font) || fontEpoch_ != cache.epoch() ||
+        idDirection_ != direction) {
+        fontId_ = cache.fontId(font, dpi_, direction);
+        idDirection_ = direction;
+        fontEpoch_ = cache.epoch();
+        idFont_ = font;
+    }
+    return fontId_;
+}
+
+double PainterGraphics::measureText(const QFont& font, const QFontMetricsF& fontMetrics,
+                                    const QString& text) const {
+    const int id = fontId(font);
+    TextCache::Entry& entry = TextCache::instance().entry(id, text);
+    if (!entry.width) {
+        entry.width = fontMetrics.horizontalAdvance(text);
+    }
+    return *entry.width;
+}
+
+const QList<QGlyphRun>* PainterGraphics::glyphRuns(const QFont& font, const QString& text) {
+    const int id = fontId(font);
+    TextCache::Entry& entry = TextCache::instance().entry(id, text);
+    // A text drawn once is drawn as it is; laying it out for the cache costs more than
+    // drawing it.
+    if (entry.drawn < 2) {
+        ++entry.drawn;
+        if (entry.drawn < 2) {
+            return nullptr;
+        }
+        entry.glyphRuns = oneLine(text) ? layOut(font, text) : std::nullopt;
+    }
+    return entry.glyphRuns ? &*entry.glyphRuns : nullptr;
+}
+
+std::optional<QList<QGlyphRun>> PainterGraphics::layOut(const QFont& font,
+                                                        const QString& text) const {
+    QTextLayout layout(text, font, painter_.device());
+    QTextOption option;
+    option.setTextDirection(painter_.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();  // lays the whole text out on that line
+    if (layout.lineCount() != 1 || layout.lineAt(0).textLength() != text.size()) {
+        return std::nullopt;
+    }
+    QTextLine line = layout.lineAt(0);
+    line.setPosition(QPointF(0, -line.ascent()));
+    return layout.glyphRuns();
 }
 
 void PainterGraphics::applyRenderHints() {
@@ -164,7 +271,19 @@ void PainterGraphics::FillPath(const GraphicsPath& path) {
         return;
     }
     beginFill();
-    painter_.drawPath(path.path());
+    // One outline of straight sides fills as a polygon: the same pixels, found faster.
+    const QPainterPath& p = path.path();
+    const int count = p.elementCount();
+    QVarLengthArray<QPointF, 16> corners;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = p.elementAt(i);
+        if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement)) {
+            painter_.drawPath(p);
+            return;
+        }
+        corners.append(QPointF(e.x, e.y));
+    }
+    painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
 }
 
 void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
@@ -197,7 +316,20 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
     }
     painter_.setPen(DrawingColor.toQColor());
     if (wrapWidth <= 0) {
-        painter_.drawText(QPointF(x, y), text);
+        // The laid-out glyphs give the same pixels as drawText without laying the text out
+        // again; turned text and right-to-left painters keep drawText.
+        const QList<QGlyphRun>* runs =
+            painter_.deviceTransform().type() <= QTransform::TxTranslate &&
+                    painter_.layoutDirection() != Qt::RightToLeft
+                ? glyphRuns(font, text)
+                : nullptr;
+        if (runs == nullptr) {
+            painter_.drawText(QPointF(x, y), text);
+            return;
+        }
+        for (const QGlyphRun& run : *runs) {
+            painter_.drawGlyphRun(QPointF(x, y), run);
+        }
         return;
     }
     // Break into lines no wider than wrapWidth; the first baseline is at y.
@@ -229,4 +361,93 @@ void PainterGraphics::Rotate(double radians) {
         return;
     }
     painter_.rotate(radians * 180.0 / M_PI);
+}
+
+void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
+                                const std::function<void(Graphics&)>& draw) {
+    const QTransform device = painter_.deviceTransform();
+    if (!finite({bounds.x(), bounds.y(), bounds.width(), bounds.height()}) ||
+        device.type() > QTransform::TxTranslate || painter_.opacity() != 1.0 ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        draw(*this);
+        return;
+    }
+    // The device pixels the group may touch and a margin around them, as far as the
+    // painter shows them.
+    const QRect inner = device.mapRect(bounds).toAlignedRect();
+    QRect area = inner.adjusted(-kGroupMargin, -kGroupMargin, kGroupMargin, kGroupMargin);
+    if (painter_.hasClipping()) {
+        area &= device.mapRect(painter_.clipBoundingRect()).toAlignedRect();
+    }
+    if (area.isEmpty()) {
+        draw(*this);
+        return;
+    }
+    GroupCache& cache = GroupCache::instance();
+    const QByteArray fullKey = groupKey(key, device, area);
+    const GroupCache::Entry* entry = cache.find(fullKey);
+    if (entry == nullptr) {
+        if (!cache.seenBefore(fullKey) || !cache.makeRoom(4LL * area.width() * area.height())) {
+            draw(*this);
+            return;
+        }
+        GroupCache::Entry made;
+        made.image = drawGroupPicture(draw, device, area, inner.translated(-area.topLeft()),
+                                      made.stateAfter);
+        cache.insert(fullKey, made);
+        entry = cache.find(fullKey);
+    }
+    if (entry->image.isNull()) {
+        draw(*this);
+        return;
+    }
+    painter_.drawImage(QPointF(area.x() - device.dx(), area.y() - device.dy()), entry->image);
+    setDrawingState(entry->stateAfter);
+}
+
+QByteArray PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& device,
+                                     const QRect& area) {
+    if (!fontKey_) {
+        fontKey_ = font_.key();
+    }
+    GraphicsKey full = key;
+    full.reserve(key.bytes().size() + 2 * fontKey_->size() + 256);
+    full << DrawingColor << PenSize << static_cast<double>(AntiAliased)
+         << static_cast<double>(AntiAliasMode) << static_cast<double>(LineCap)
+         << static_cast<double>(LineDash.size());
+    for (double d : LineDash) {
+        full << d;
+    }
+    full << static_cast<double>(Bold) << static_cast<double>(Italic) << FontSize << FontName
+         << *fontKey_ << static_cast<double>(dpi_)
+         << static_cast<double>(painter_.layoutDirection()) << width_ << height_ << device.dx()
+         << device.dy() << static_cast<double>(area.x()) << static_cast<double>(area.y())
+         << static_cast<double>(area.width()) << static_cast<double>(area.height());
+    return full.bytes();
+}
+
+QImage PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& draw,
+                                         const QTransform& device, const QRect& area,
+                                         const QRect& bounds, DrawingState& after) {
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // Fonts in points take the size they have on the painter's device.
+    const QPaintDevice* target = painter_.device();
+    image.setDotsPerMeterX(qRound(target->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(target->logicalDpiY() / 0.0254));
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setLayoutDirection(painter_.layoutDirection());
+        painter.setTransform(
+            QTransform::fromTranslate(device.dx() - area.x(), device.dy() - area.y()));
+        PainterGraphics picture(painter, width_, height_, font_);
+        picture.setDrawingState(drawingState());
+        draw(picture);
+        after = picture.drawingState();
+    }
+    if (!clearOutside(image, bounds)) {
+        return QImage();
+    }
+    // Opaque pictures are copied rather than blended.
+    return opaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
