@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 
+#include "platform/DesktopCanvas.h"
 #include "platform/Graphics.h"
 #include "platform/GroupCache.h"
 #include "platform/PainterGraphics.h"
@@ -52,7 +54,7 @@ void labelBox(Graphics& c) {
     c.DrawingColor = Color::RGB(100, 125, 110);
     c.DrawRoundRectangle(20.3, 20.6, 120, 30, 5, 5);
     c.FontSize = 16;
-    c.DrawText(QStringLiteral("F3 = 25 kN, 137.4°"), 25.3, 41.1);
+    c.DrawText(QStringLiteral("F3 = 25 kN"), 25.3, 41.1);
     c.PenSize = 3;
 }
 
@@ -77,6 +79,7 @@ class PainterCachesTest : public QObject {
     void groupFollowsTheTranslation_data();
     void groupFollowsTheTranslation();
     void scaledPainterDrawsGroupsDirectly();
+    void groupsOnAWidgetLandWhereTheyAreDrawn();
     void groupCacheKeepsTheGroupsOfThePaintGoingOn();
 
     void clipIsLiftedAfterwards();
@@ -177,7 +180,8 @@ void PainterCachesTest::groupGivesThePixelsAndStateOfItsCalls() {
             QCOMPARE(g.FontSize, direct.fontSize);
         });
         QVERIFY2(largestDifference(image, expected) <= 2, qPrintable(QString::number(paint)));
-        QCOMPARE(GroupCache::instance().count(), paint == 0 ? 0 : 1);
+        // A picture is kept from the second time on.
+        QCOMPARE(GroupCache::instance().bytes() > 0, paint > 0);
     }
 }
 
@@ -200,7 +204,7 @@ void PainterCachesTest::opaqueGroupIsCopiedExactly() {
         QCOMPARE(paintImage([&](Graphics& g) { g.DrawGroup(key, QRectF(0, 0, 200, 100), layer); }),
                  expected);
     }
-    QCOMPARE(GroupCache::instance().count(), 1);
+    QCOMPARE(GroupCache::instance().bytes(), 4 * 200 * 100);
 }
 
 void PainterCachesTest::groupOutsideItsBoundsIsDrawnWhole() {
@@ -215,6 +219,8 @@ void PainterCachesTest::groupOutsideItsBoundsIsDrawnWhole() {
         QCOMPARE(paintImage([&](Graphics& g) { g.DrawGroup(key, QRectF(10, 10, 20, 10), strays); }),
                  expected);
     }
+    QCOMPARE(GroupCache::instance().count(), 1);
+    QCOMPARE(GroupCache::instance().bytes(), 0);  // noted as drawn directly
 }
 
 void PainterCachesTest::groupFollowsTheTranslation_data() {
@@ -240,6 +246,8 @@ void PainterCachesTest::groupFollowsTheTranslation() {
         });
         QVERIFY2(largestDifference(image, expected) <= 2, qPrintable(QString::number(paint)));
     }
+    QCOMPARE(GroupCache::instance().count(), 2);
+    QVERIFY(GroupCache::instance().bytes() > 0);
 }
 
 void PainterCachesTest::scaledPainterDrawsGroupsDirectly() {
@@ -251,6 +259,31 @@ void PainterCachesTest::scaledPainterDrawsGroupsDirectly() {
                  expected);
     }
     QCOMPARE(GroupCache::instance().count(), 0);
+}
+
+void PainterCachesTest::groupsOnAWidgetLandWhereTheyAreDrawn() {
+    QWidget window;
+    window.resize(240, 140);
+    DesktopCanvas canvas(&window);
+    canvas.setGeometry(13, 7, 200, 100);
+    bool grouped = false;
+    canvas.Paint = [&grouped](Graphics& g, const std::vector<QRect>&) {
+        g.DrawingColor = Color::White();
+        g.FillRectangle(0, 0, 200, 100);
+        GraphicsKey key;
+        key << QStringLiteral("box");
+        grouped ? g.DrawGroup(key, kBoxBounds, labelBox) : labelBox(g);
+    };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage expected = window.grab().toImage();
+    grouped = true;
+    for (int paint = 0; paint < 3; ++paint) {
+        const QImage image = window.grab().toImage();
+        QVERIFY2(largestDifference(image, expected) <= 2, qPrintable(QString::number(paint)));
+    }
+    QCOMPARE(GroupCache::instance().count(), 1);
+    QVERIFY(GroupCache::instance().bytes() > 0);
 }
 
 void PainterCachesTest::groupCacheKeepsTheGroupsOfThePaintGoingOn() {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
@@ -51,7 +52,7 @@ enum class LineCapType { Butt = 0, Round = 1, Square = 2 };
 // and colours its caller draws it from, in order (see Graphics::DrawGroup).
 class GraphicsKey {
   public:
-    GraphicsKey() { bytes_.reserve(128); }
+    GraphicsKey() { bytes_.reserve(256); }
     GraphicsKey& operator<<(double value) {
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
         return *this;
@@ -59,7 +60,7 @@ class GraphicsKey {
     GraphicsKey& operator<<(const QString& text) {
         *this << static_cast<double>(text.size());
         bytes_.append(reinterpret_cast<const char*>(text.utf16()),
-                      text.size() * static_cast<qsizetype>(sizeof(char16_t)));
+                      static_cast<std::size_t>(text.size()) * sizeof(char16_t));
         return *this;
     }
     GraphicsKey& operator<<(Color color) {
@@ -68,11 +69,10 @@ class GraphicsKey {
         bytes_.append(rgba, 4);
         return *this;
     }
-    const QByteArray& bytes() const { return bytes_; }
-    void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
+    const std::string& bytes() const { return bytes_; }
 
   private:
-    QByteArray bytes_;
+    std::string bytes_;
 };
 
 // A 2-D drawing context in the toolkit's terms: public drawing state plus drawing and

@@ -58,8 +58,9 @@ void GroupCache::insert(const QByteArray& key, Entry entry) {
         index_.erase(old);
     }
     bytes_ += entry.image.sizeInBytes();
-    nodes_.push_front(Node{key, std::move(entry), uses_});
-    index_.insert(key, nodes_.begin());
+    // The key may only borrow its bytes; the cache keeps a copy.
+    nodes_.push_front(Node{QByteArray(key.constData(), key.size()), std::move(entry), uses_});
+    index_.insert(nodes_.front().key, nodes_.begin());
 }
 
 void GroupCache::clear() {

@@ -26,6 +26,10 @@ bool oneLine(const QString& text) {
 // The pixels around a group's picture that show whether it stayed within its bounds.
 constexpr int kGroupMargin = 2;
 
+// Fills of outlines up to this size (logical pixels) and number of corners are kept.
+constexpr double kSmallOutlineSize = 32;
+constexpr qsizetype kSmallOutlineCorners = 8;
+
 // Whether every pixel of the image outside inner is fully transparent.
 bool clearOutside(const QImage& image, const QRect& inner) {
     const QRect skipped = inner & image.rect();
@@ -270,7 +274,6 @@ void PainterGraphics::FillPath(const GraphicsPath& path) {
     if (!path.IsFinite()) {
         return;
     }
-    beginFill();
     // One outline of straight sides fills as a polygon: the same pixels, found faster.
     const QPainterPath& p = path.path();
     const int count = p.elementCount();
@@ -278,12 +281,30 @@ void PainterGraphics::FillPath(const GraphicsPath& path) {
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element& e = p.elementAt(i);
         if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement)) {
+            beginFill();
             painter_.drawPath(p);
             return;
         }
         corners.append(QPointF(e.x, e.y));
     }
-    painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
+    const auto fill = [&corners, &p](PainterGraphics& g) {
+        g.beginFill();
+        g.painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
+    };
+    // Filling even a small outline, such as an arrow head, costs several times drawing
+    // its picture.
+    const QRectF box = p.controlPointRect();
+    if (corners.size() > kSmallOutlineCorners || box.width() > kSmallOutlineSize ||
+        box.height() > kSmallOutlineSize) {
+        fill(*this);
+        return;
+    }
+    GraphicsKey key;
+    key << QStringLiteral("outline") << static_cast<double>(p.fillRule());
+    for (const QPointF& corner : corners) {
+        key << corner.x() << corner.y();
+    }
+    DrawGroup(key, box, [&fill](Graphics& c) { fill(static_cast<PainterGraphics&>(c)); });
 }
 
 void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
@@ -366,7 +387,7 @@ void PainterGraphics::Rotate(double radians) {
 void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
                                 const std::function<void(Graphics&)>& draw) {
     const QTransform device = painter_.deviceTransform();
-    if (!finite({bounds.x(), bounds.y(), bounds.width(), bounds.height()}) ||
+    if (inGroup_ || !finite({bounds.x(), bounds.y(), bounds.width(), bounds.height()}) ||
         device.type() > QTransform::TxTranslate || painter_.opacity() != 1.0 ||
         painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
         draw(*this);
@@ -384,7 +405,9 @@ void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
         return;
     }
     GroupCache& cache = GroupCache::instance();
-    const QByteArray fullKey = groupKey(key, device, area);
+    const GraphicsKey full = groupKey(key, device, area);
+    const QByteArray fullKey =
+        QByteArray::fromRawData(full.bytes().data(), static_cast<qsizetype>(full.bytes().size()));
     const GroupCache::Entry* entry = cache.find(fullKey);
     if (entry == nullptr) {
         if (!cache.seenBefore(fullKey) || !cache.makeRoom(4LL * area.width() * area.height())) {
@@ -405,13 +428,12 @@ void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
     setDrawingState(entry->stateAfter);
 }
 
-QByteArray PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& device,
-                                     const QRect& area) {
+GraphicsKey PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& device,
+                                      const QRect& area) {
     if (!fontKey_) {
         fontKey_ = font_.key();
     }
     GraphicsKey full = key;
-    full.reserve(key.bytes().size() + 2 * fontKey_->size() + 256);
     full << DrawingColor << PenSize << static_cast<double>(AntiAliased)
          << static_cast<double>(AntiAliasMode) << static_cast<double>(LineCap)
          << static_cast<double>(LineDash.size());
@@ -423,7 +445,7 @@ QByteArray PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& d
          << static_cast<double>(painter_.layoutDirection()) << width_ << height_ << device.dx()
          << device.dy() << static_cast<double>(area.x()) << static_cast<double>(area.y())
          << static_cast<double>(area.width()) << static_cast<double>(area.height());
-    return full.bytes();
+    return full;
 }
 
 QImage PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& draw,
@@ -441,6 +463,7 @@ QImage PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& d
         painter.setTransform(
             QTransform::fromTranslate(device.dx() - area.x(), device.dy() - area.y()));
         PainterGraphics picture(painter, width_, height_, font_);
+        picture.inGroup_ = true;  // groups within groups are drawn as they come
         picture.setDrawingState(drawingState());
         draw(picture);
         after = picture.drawingState();

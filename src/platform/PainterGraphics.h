@@ -33,7 +33,8 @@ class PainterGraphics : public Graphics {
     void Translate(double dx, double dy) override;
     void Rotate(double radians) override;
     // Keeps the group's pixels when the painter only translates (device pixel ratio 1),
-    // and draws them again from the second time on.
+    // and draws them again from the second time on. Small filled outlines are groups of
+    // their own.
     void DrawGroup(const GraphicsKey& key, const QRectF& bounds,
                    const std::function<void(Graphics&)>& draw) override;
 
@@ -61,7 +62,7 @@ class PainterGraphics : public Graphics {
     const QList<QGlyphRun>* glyphRuns(const QFont& font, const QString& text);
     std::optional<QList<QGlyphRun>> layOut(const QFont& font, const QString& text) const;
     // The group's key with everything else its pixels depend on.
-    QByteArray groupKey(const GraphicsKey& key, const QTransform& device, const QRect& area);
+    GraphicsKey groupKey(const GraphicsKey& key, const QTransform& device, const QRect& area);
     // Draws the group into a picture of the device pixels area; a null picture when the
     // group leaves the pixels of bounds.
     QImage drawGroupPicture(const std::function<void(Graphics&)>& draw, const QTransform& device,
@@ -79,4 +80,5 @@ class PainterGraphics : public Graphics {
     mutable int fontEpoch_ = 0;
     mutable Qt::LayoutDirection idDirection_ = Qt::LeftToRight;
     bool ownClip_ = false;  // the clip to the context's rectangle was set here
+    bool inGroup_ = false;  // draws the picture of a group
 };
