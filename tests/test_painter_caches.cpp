@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
 #include "platform/DesktopCanvas.h"
@@ -94,18 +95,23 @@ void PainterCachesTest::textMatchesDrawText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("size");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("label") << QStringLiteral("Resultierende Kraft:") << 12.0 << false;
+    QTest::addColumn<double>("angle");  // radians the painter is turned by
+    QTest::newRow("label") << QStringLiteral("Resultierende Kraft:") << 12.0 << false << 0.0;
     QTest::newRow("umlauts, degrees")
-        << QStringLiteral("F12 = 2'500 kN, 137.4268° Größe") << 16.0 << false;
-    QTest::newRow("bold, dash, infinity") << QStringLiteral("-∞ kN   – m") << 16.0 << true;
-    QTest::newRow("tab: drawn as drawText does") << QStringLiteral("a\tb") << 16.0 << false;
-    QTest::newRow("empty") << QString() << 16.0 << false;
+        << QStringLiteral("F12 = 2'500 kN, 137.4268° Größe") << 16.0 << false << 0.0;
+    QTest::newRow("bold, dash, infinity") << QStringLiteral("-∞ kN   – m") << 16.0 << true << 0.0;
+    QTest::newRow("tab: drawn as drawText does") << QStringLiteral("a\tb") << 16.0 << false << 0.0;
+    QTest::newRow("empty") << QString() << 16.0 << false << 0.0;
+    QTest::newRow("turned like the watermark")
+        << QStringLiteral("Vektrano") << 0.0 << false << 0.7853981625;
+    QTest::newRow("turned by 30°") << QStringLiteral("F3 = 25 kN") << 16.0 << false << 0.5235987756;
 }
 
 void PainterCachesTest::textMatchesDrawText() {
     QFETCH(QString, text);
     QFETCH(double, size);
     QFETCH(bool, bold);
+    QFETCH(double, angle);
     QFont font;
     const QImage expected = paintImage([&](Graphics& g) {
         g.FontSize = size;
@@ -115,17 +121,21 @@ void PainterCachesTest::textMatchesDrawText() {
     QImage reference = expected;
     {
         QPainter painter(&reference);
+        painter.translate(40.5, 20.25);
+        painter.rotate(angle * 180 / M_PI);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(10.3, 60.6), text);
+        painter.drawText(QPointF(10.3, 40.6), text);
     }
     // Drawn once, drawn again (laid out for the cache), and drawn from the cache.
     for (int paint = 0; paint < 3; ++paint) {
         const QImage image = paintImage([&](Graphics& g) {
+            g.Translate(40.5, 20.25);
+            g.Rotate(angle);
             g.FontSize = size;
             g.Bold = bold;
             g.DrawingColor = Color::Black();
-            g.DrawText(text, 10.3, 60.6);
+            g.DrawText(text, 10.3, 40.6);
         });
         QVERIFY2(image == reference, qPrintable(QString::number(paint)));
     }

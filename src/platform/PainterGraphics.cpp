@@ -338,12 +338,15 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
     painter_.setPen(DrawingColor.toQColor());
     if (wrapWidth <= 0) {
         // The laid-out glyphs give the same pixels as drawText without laying the text out
-        // again; turned text and right-to-left painters keep drawText.
-        const QList<QGlyphRun>* runs =
-            painter_.deviceTransform().type() <= QTransform::TxTranslate &&
-                    painter_.layoutDirection() != Qt::RightToLeft
-                ? glyphRuns(font, text)
-                : nullptr;
+        // again, also turned; scaled and right-to-left painters keep drawText.
+        const QTransform t = painter_.deviceTransform();
+        const bool unscaled = t.type() <= QTransform::TxTranslate ||
+                              (t.type() == QTransform::TxRotate &&
+                               std::abs(t.m11() * t.m22() - t.m12() * t.m21() - 1) < 1e-12 &&
+                               std::abs(t.m11() * t.m11() + t.m12() * t.m12() - 1) < 1e-12);
+        const QList<QGlyphRun>* runs = unscaled && painter_.layoutDirection() != Qt::RightToLeft
+                                           ? glyphRuns(font, text)
+                                           : nullptr;
         if (runs == nullptr) {
             painter_.drawText(QPointF(x, y), text);
             return;
