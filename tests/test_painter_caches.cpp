@@ -304,7 +304,9 @@ void PainterCachesTest::groupCacheKeepsTheGroupsOfThePaintGoingOn() {
     const auto keyOf = [](int i) { return QByteArray::number(i); };
     for (int i = 0; i < fits; ++i) {
         QVERIFY(cache.makeRoom(bytes));
-        cache.insert(keyOf(i), {QImage(side, side, QImage::Format_ARGB32_Premultiplied), {}});
+        GroupCache::Entry entry;
+        entry.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        cache.insert(keyOf(i), entry);
     }
     QCOMPARE(cache.bytes(), fits * bytes);
     // A paint that draws every kept group and one more: the one more is not kept.

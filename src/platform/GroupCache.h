@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QSet>
 #include <list>
 
@@ -17,7 +18,9 @@
 class GroupCache {
   public:
     struct Entry {
-        QImage image;  // null: the group strays outside its bounds and is drawn directly
+        bool drawDirectly = false;  // the group strays outside its bounds
+        QImage image;               // what the group paints; null when it paints nothing
+        QPoint at;                  // where the image goes, from the group's area
         Graphics::DrawingState stateAfter;
     };
 

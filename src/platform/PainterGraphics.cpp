@@ -30,21 +30,32 @@ constexpr int kGroupMargin = 2;
 constexpr double kSmallOutlineSize = 32;
 constexpr qsizetype kSmallOutlineCorners = 8;
 
-// Whether every pixel of the image outside inner is fully transparent.
-bool clearOutside(const QImage& image, const QRect& inner) {
-    const QRect skipped = inner & image.rect();
+// The smallest rectangle that holds every pixel of the image that is not fully
+// transparent.
+QRect paintedRect(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const bool innerRow = !skipped.isEmpty() && y >= skipped.top() && y <= skipped.bottom();
-        for (int x = 0; x < image.width(); ++x) {
-            if (innerRow && x == skipped.left()) {
-                x = skipped.right();
-            } else if (qAlpha(line[x]) != 0) {
-                return false;
-            }
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0) {
+            ++first;
         }
+        if (first == image.width()) {
+            continue;
+        }
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
     }
-    return true;
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool opaque(const QImage& image) {
@@ -417,17 +428,18 @@ void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
             draw(*this);
             return;
         }
-        GroupCache::Entry made;
-        made.image = drawGroupPicture(draw, device, area, inner.translated(-area.topLeft()),
-                                      made.stateAfter);
-        cache.insert(fullKey, made);
+        cache.insert(fullKey,
+                     drawGroupPicture(draw, device, area, inner.translated(-area.topLeft())));
         entry = cache.find(fullKey);
     }
-    if (entry->image.isNull()) {
+    if (entry->drawDirectly) {
         draw(*this);
         return;
     }
-    painter_.drawImage(QPointF(area.x() - device.dx(), area.y() - device.dy()), entry->image);
+    if (!entry->image.isNull()) {
+        const QPoint at = area.topLeft() + entry->at;
+        painter_.drawImage(QPointF(at.x() - device.dx(), at.y() - device.dy()), entry->image);
+    }
     setDrawingState(entry->stateAfter);
 }
 
@@ -451,15 +463,16 @@ GraphicsKey PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& 
     return full;
 }
 
-QImage PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& draw,
-                                         const QTransform& device, const QRect& area,
-                                         const QRect& bounds, DrawingState& after) {
+GroupCache::Entry PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& draw,
+                                                    const QTransform& device, const QRect& area,
+                                                    const QRect& bounds) {
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     // Fonts in points take the size they have on the painter's device.
     const QPaintDevice* target = painter_.device();
     image.setDotsPerMeterX(qRound(target->logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(target->logicalDpiY() / 0.0254));
     image.fill(Qt::transparent);
+    GroupCache::Entry entry;
     {
         QPainter painter(&image);
         painter.setLayoutDirection(painter_.layoutDirection());
@@ -469,11 +482,18 @@ QImage PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& d
         picture.inGroup_ = true;  // groups within groups are drawn as they come
         picture.setDrawingState(drawingState());
         draw(picture);
-        after = picture.drawingState();
+        entry.stateAfter = picture.drawingState();
     }
-    if (!clearOutside(image, bounds)) {
-        return QImage();
+    const QRect painted = paintedRect(image);
+    if (!bounds.contains(painted)) {
+        entry.drawDirectly = true;
+        return entry;
     }
-    // Opaque pictures are copied rather than blended.
-    return opaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+    if (!painted.isEmpty()) {
+        // Only the painted pixels are kept, and opaque pictures are copied, not blended.
+        QImage kept = image.copy(painted);
+        entry.image = opaque(kept) ? kept.convertToFormat(QImage::Format_RGB32) : kept;
+        entry.at = painted.topLeft();
+    }
+    return entry;
 }

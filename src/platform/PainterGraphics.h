@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Graphics.h"
+#include "platform/GroupCache.h"
 
 // Graphics drawn with a QPainter on a widget or an image. The painter must stay active
 // for the life of this object; a painter without clipping is clipped to the context's
@@ -63,10 +64,11 @@ class PainterGraphics : public Graphics {
     std::optional<QList<QGlyphRun>> layOut(const QFont& font, const QString& text) const;
     // The group's key with everything else its pixels depend on.
     GraphicsKey groupKey(const GraphicsKey& key, const QTransform& device, const QRect& area);
-    // Draws the group into a picture of the device pixels area; a null picture when the
-    // group leaves the pixels of bounds.
-    QImage drawGroupPicture(const std::function<void(Graphics&)>& draw, const QTransform& device,
-                            const QRect& area, const QRect& bounds, DrawingState& after);
+    // Draws the group into a picture of the device pixels area and keeps what it painted;
+    // a group that paints outside bounds (within area) is to be drawn directly.
+    GroupCache::Entry drawGroupPicture(const std::function<void(Graphics&)>& draw,
+                                       const QTransform& device, const QRect& area,
+                                       const QRect& bounds);
 
     QPainter& painter_;
     double width_;
