@@ -8,8 +8,10 @@
 #include "app/Vektrano.h"
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
+#include "platform/GroupCache.h"
 #include "platform/PainterGraphics.h"
 #include "platform/Text.h"
+#include "platform/TextCache.h"
 
 namespace {
 
@@ -33,8 +35,37 @@ void fillTable(Vektrano& window, int count) {
     window.BerechneWerte();
 }
 
+// Paints the canvas of 1010 x 434 into an image once per iteration; before each paint,
+// prepare (untimed) may change the table or the caches.
+template <class Prepare>
+void paintCanvas(benchmark::State& state, Prepare&& prepare) {
+    Vektrano& window = Global::Vektrano();
+    QCoreApplication::processEvents();
+    fillTable(window, static_cast<int>(state.range(0)));
+    DesktopCanvas& canvas = *window.Canvas1();
+    canvas.SetWidth(1010);
+    canvas.SetHeight(434);
+    QImage image(1010, 434, QImage::Format_ARGB32_Premultiplied);
+    int paint = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(window, paint++);
+        state.ResumeTiming();
+        QPainter painter(&image);
+        PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
+        window.Canvas1_Paint(canvas, g, {});
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    delete &window;
+    QCoreApplication::processEvents();
+}
+
 // One full paint of the 1010 x 434 canvas into an image, as the canvas's paint event makes
 // it: background, watermark, angle diagram with resultant and lever arm, results box.
+// The table stays the same from paint to paint, as while the window is exposed or the
+// splitter bar moves.
 void BM_CanvasPaintAngleDiagram(benchmark::State& state) {
     Vektrano& window = Global::Vektrano();
     QCoreApplication::processEvents();
@@ -55,5 +86,23 @@ void BM_CanvasPaintAngleDiagram(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_CanvasPaintAngleDiagram)->Arg(5)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same paint while one force turns by 0.1° from paint to paint, as in the move mode.
+void BM_CanvasPaintMovingForce(benchmark::State& state) {
+    paintCanvas(state, [](Vektrano& window, int paint) {
+        window.ListBox1()->SetCellTextAt(1, 2, Str(30 + 0.1 * (paint % 600)));
+        window.BerechneWerte();
+    });
+}
+BENCHMARK(BM_CanvasPaintMovingForce)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same paint with nothing kept from the paints before: the first paint of a table.
+void BM_CanvasPaintFirstTime(benchmark::State& state) {
+    paintCanvas(state, [](Vektrano&, int) {
+        TextCache::instance().clear();
+        GroupCache::instance().clear();
+    });
+}
+BENCHMARK(BM_CanvasPaintFirstTime)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

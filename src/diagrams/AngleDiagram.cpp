@@ -46,7 +46,13 @@ void drawFrame(Graphics& g, const AngleFrame& f, double fontSize) {
     g.FontSize = fontSize;
     g.PenSize = 2;
     g.DrawingColor = kLightGrey;
-    Finite::DrawOval(g, f.cx - f.radius, f.cy - f.radius, 2 * f.radius, 2 * f.radius);
+    // Stroking so large a circle costs more than all the rest of a small diagram.
+    GraphicsKey key;
+    key << QStringLiteral("angle circle") << f.cx << f.cy << f.radius;
+    const double reach = f.radius + g.PenSize;
+    g.DrawGroup(key, QRectF(f.cx - reach, f.cy - reach, 2 * reach, 2 * reach), [&f](Graphics& c) {
+        Finite::DrawOval(c, f.cx - f.radius, f.cy - f.radius, 2 * f.radius, 2 * f.radius);
+    });
     g.PenSize = 1;
 }
 
@@ -54,12 +60,17 @@ void drawFrame(Graphics& g, const AngleFrame& f, double fontSize) {
 
 void DrawLabelBox(Graphics& g, const QString& text, double x, double y, double w, double h,
                   Color fill, Color border, Color ink) {
-    g.DrawingColor = fill;
-    Finite::FillRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
-    g.DrawingColor = border;
-    Finite::DrawRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
-    g.DrawingColor = ink;
-    Finite::DrawText(g, text, x, (y + h) - 0.25 * h);
+    GraphicsKey key;
+    key << QStringLiteral("label box") << text << x << y << w << h << fill << border << ink;
+    const double reach = 5 + g.PenSize;  // the margin and the outline
+    g.DrawGroup(key, QRectF(x - reach, y - reach, w + 2 * reach, h + 2 * reach), [&](Graphics& c) {
+        c.DrawingColor = fill;
+        Finite::FillRoundRectangle(c, x - 5, y - 5, w + 10, h + 10, 5, 5);
+        c.DrawingColor = border;
+        Finite::DrawRoundRectangle(c, x - 5, y - 5, w + 10, h + 10, 5, 5);
+        c.DrawingColor = ink;
+        Finite::DrawText(c, text, x, (y + h) - 0.25 * h);
+    });
 }
 
 void Vektrano::ZeichneLagePlan(Graphics& g) {
@@ -79,15 +90,26 @@ void Vektrano::ZeichneLagePlan(Graphics& g) {
     }
     const double toRadians = PI / 180;
 
-    // The dashed diameters lie under every arrow.
-    for (const DiagramForce& force : forces) {
-        const double t = force.angle * toRadians;
-        const QPointF tip = AngleTip(frame, t);
-        g.DrawingColor = kLightGrey;
-        g.LineDash = {6, 3};
-        Finite::DrawLine(g, frame.cx - frame.radius * std::cos(t),
-                         frame.cy + frame.radius * std::sin(t), tip.x(), tip.y());
-        g.LineDash.clear();
+    // The dashed diameters lie under every arrow, within the circle.
+    if (!forces.empty()) {
+        GraphicsKey key;
+        key << QStringLiteral("diameters") << frame.cx << frame.cy << frame.radius;
+        for (const DiagramForce& force : forces) {
+            key << force.angle * toRadians;
+        }
+        const double reach = frame.radius + 2;
+        const QRectF circle(frame.cx - reach, frame.cy - reach, 2 * reach, 2 * reach);
+        g.DrawGroup(key, circle, [&forces, &frame, toRadians](Graphics& c) {
+            for (const DiagramForce& force : forces) {
+                const double t = force.angle * toRadians;
+                const QPointF tip = AngleTip(frame, t);
+                c.DrawingColor = kLightGrey;
+                c.LineDash = {6, 3};
+                Finite::DrawLine(c, frame.cx - frame.radius * std::cos(t),
+                                 frame.cy + frame.radius * std::sin(t), tip.x(), tip.y());
+                c.LineDash.clear();
+            }
+        });
     }
 
     for (int j = 0; j < rows; ++j) {

@@ -18,11 +18,19 @@ void Vektrano::Canvas1_Paint(DesktopCanvas&, Graphics& g, const std::vector<QRec
     g.AntiAliasMode = 2;
     g.LineCap = LineCapType::Square;
 
-    g.DrawingColor = Color::White();
-    Finite::FillRectangle(g, 0, 0, Canvas1()->Width(), Canvas1()->Height());
-
-    g.DrawingColor = kWatermark;
-    DrawWatermark(g, WasserzeichenText(), Canvas1()->Width(), Canvas1()->Height(), PI / 180 * 45);
+    // The first two layers change only with the canvas size.
+    const double width = Canvas1()->Width();
+    const double height = Canvas1()->Height();
+    const QString watermark = WasserzeichenText();
+    const double angle = PI / 180 * 45;
+    GraphicsKey key;
+    key << QStringLiteral("canvas background") << width << height << watermark << angle;
+    g.DrawGroup(key, QRectF(0, 0, width, height), [&](Graphics& c) {
+        c.DrawingColor = Color::White();
+        Finite::FillRectangle(c, 0, 0, width, height);
+        c.DrawingColor = kWatermark;
+        DrawWatermark(c, watermark, width, height, angle);
+    });
 
     if (LagePlan) {
         ZeichneLagePlan(g);

@@ -26,7 +26,8 @@ QFont Graphics::CurrentFont() const {
 }
 
 double Graphics::TextWidth(const QString& text) const {
-    return fontCache().metrics.horizontalAdvance(text);
+    const FontCache& cache = fontCache();
+    return measureText(cache.font, cache.metrics, text);
 }
 
 double Graphics::TextHeight() const {
@@ -37,17 +38,12 @@ double Graphics::TextAscent() const {
     return fontCache().metrics.ascent();
 }
 
-void Graphics::SaveState() {
-    saved_.push_back(State{DrawingColor, PenSize, AntiAliased, AntiAliasMode, LineCap, LineDash,
-                           Bold, Italic, FontSize, FontName});
-    saveTransform();
+Graphics::DrawingState Graphics::drawingState() const {
+    return DrawingState{DrawingColor, PenSize, AntiAliased, AntiAliasMode, LineCap,
+                        LineDash,     Bold,    Italic,      FontSize,      FontName};
 }
 
-void Graphics::RestoreState() {
-    if (saved_.empty()) {
-        return;
-    }
-    const State& s = saved_.back();
+void Graphics::setDrawingState(const DrawingState& s) {
     DrawingColor = s.drawingColor;
     PenSize = s.penSize;
     AntiAliased = s.antiAliased;
@@ -58,6 +54,18 @@ void Graphics::RestoreState() {
     Italic = s.italic;
     FontSize = s.fontSize;
     FontName = s.fontName;
+}
+
+void Graphics::SaveState() {
+    saved_.push_back(drawingState());
+    saveTransform();
+}
+
+void Graphics::RestoreState() {
+    if (saved_.empty()) {
+        return;
+    }
+    setDrawingState(saved_.back());
     saved_.pop_back();
     restoreTransform();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QRectF>
 #include <QString>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
@@ -43,6 +47,33 @@ class GraphicsPath {
 
 // Line ends of strokes.
 enum class LineCapType { Butt = 0, Round = 1, Square = 2 };
+
+// What a group of drawing calls depends on besides the drawing state: the numbers, texts
+// and colours its caller draws it from, in order (see Graphics::DrawGroup).
+class GraphicsKey {
+  public:
+    GraphicsKey() { bytes_.reserve(256); }
+    GraphicsKey& operator<<(double value) {
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    GraphicsKey& operator<<(const QString& text) {
+        *this << static_cast<double>(text.size());
+        bytes_.append(reinterpret_cast<const char*>(text.utf16()),
+                      static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+        return *this;
+    }
+    GraphicsKey& operator<<(Color color) {
+        const char rgba[4] = {static_cast<char>(color.Red), static_cast<char>(color.Green),
+                              static_cast<char>(color.Blue), static_cast<char>(color.Alpha)};
+        bytes_.append(rgba, 4);
+        return *this;
+    }
+    const std::string& bytes() const { return bytes_; }
+
+  private:
+    std::string bytes_;
+};
 
 // A 2-D drawing context in the toolkit's terms: public drawing state plus drawing and
 // measuring operations. Coordinates are logical pixels with the origin at the top left;
@@ -103,10 +134,46 @@ class Graphics {
     // The font that the current state describes.
     QFont CurrentFont() const;
 
+    // Draws a group of calls: draw makes them on the context it is handed. What they draw
+    // must depend on nothing but key, the drawing state and the transformation at the
+    // call, and stay within bounds (in the current coordinates); SaveState and
+    // RestoreState within the group must pair up. A backend may keep the pixels and the
+    // drawing state the group leaves and give them again the next time the same group
+    // comes; this one makes the calls every time.
+    virtual void DrawGroup(const GraphicsKey& key, const QRectF& bounds,
+                           const std::function<void(Graphics&)>& draw) {
+        (void)key;
+        (void)bounds;
+        draw(*this);
+    }
+
+    // The public drawing state, as SaveState keeps it.
+    struct DrawingState {
+        Color drawingColor;
+        double penSize;
+        bool antiAliased;
+        int antiAliasMode;
+        LineCapType lineCap;
+        std::vector<double> lineDash;
+        bool bold;
+        bool italic;
+        double fontSize;
+        QString fontName;
+    };
+
   protected:
+    DrawingState drawingState() const;
+    void setDrawingState(const DrawingState& state);
+
     // The font of FontSize 0 and FontName "System".
     virtual QFont baseFont() const = 0;
     virtual QFontMetricsF metrics(const QFont& font) const = 0;
+    // The advance of text in font, whose metrics are given.
+    virtual double measureText(const QFont& font, const QFontMetricsF& fontMetrics,
+                               const QString& text) const {
+        (void)font;
+        return fontMetrics.horizontalAdvance(text);
+    }
     virtual void saveTransform() = 0;
     virtual void restoreTransform() = 0;
 
@@ -124,17 +191,5 @@ class Graphics {
     const FontCache& fontCache() const;
     mutable std::optional<FontCache> fontCache_;
 
-    struct State {
-        Color drawingColor;
-        double penSize;
-        bool antiAliased;
-        int antiAliasMode;
-        LineCapType lineCap;
-        std::vector<double> lineDash;
-        bool bold;
-        bool italic;
-        double fontSize;
-        QString fontName;
-    };
-    std::vector<State> saved_;
+    std::vector<DrawingState> saved_;
 };

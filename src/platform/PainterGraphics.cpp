@@ -1,11 +1,74 @@
 #include "platform/PainterGraphics.h"
 
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <cmath>
 
+#include "platform/GroupCache.h"
 #include "platform/Picture.h"
+#include "platform/TextCache.h"
 
 namespace {
+
+// Whether the text has no control characters or separators that a layout could treat
+// other than drawText does.
+bool oneLine(const QString& text) {
+    for (QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pixels around a group's picture that show whether it stayed within its bounds.
+constexpr int kGroupMargin = 2;
+
+// Fills of outlines up to this size (logical pixels) and number of corners are kept.
+constexpr double kSmallOutlineSize = 32;
+constexpr qsizetype kSmallOutlineCorners = 8;
+
+// The smallest rectangle that holds every pixel of the image that is not fully
+// transparent.
+QRect paintedRect(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0) {
+            ++first;
+        }
+        if (first == image.width()) {
+            continue;
+        }
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 bool finite(std::initializer_list<double> values) {
     for (double v : values) {
@@ -19,10 +82,83 @@ bool finite(std::initializer_list<double> values) {
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, QFont font)
-    : painter_(painter), width_(width), height_(height), font_(std::move(font)) {}
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      font_(std::move(font)),
+      dpi_(painter.device()->logicalDpiY()) {
+    // With a clip rectangle of its own the raster engine writes thin antialiased lines
+    // straight into the pixels instead of handing each pixel to the clipping blender: the
+    // same pixels, several times faster. Nothing outside the context is visible anyway.
+    if (!painter_.hasClipping()) {
+        painter_.setClipRect(QRectF(0, 0, width_, height_));
+        ownClip_ = true;
+    }
+}
+
+PainterGraphics::~PainterGraphics() {
+    if (ownClip_ && painter_.isActive()) {
+        painter_.setClipping(false);
+    }
+}
 
 QFontMetricsF PainterGraphics::metrics(const QFont& font) const {
     return QFontMetricsF(font, painter_.device());
+}
+
+int PainterGraphics::fontId(const QFont& font) const {
+    TextCache& cache = TextCache::instance();
+    const Qt::LayoutDirection direction = painter_.layoutDirection();
+    if (!idFont_ || !(*idFont_ == font) || fontEpoch_ != cache.epoch() ||
+        idDirection_ != direction) {
+        fontId_ = cache.fontId(font, dpi_, direction);
+        idDirection_ = direction;
+        fontEpoch_ = cache.epoch();
+        idFont_ = font;
+    }
+    return fontId_;
+}
+
+double PainterGraphics::measureText(const QFont& font, const QFontMetricsF& fontMetrics,
+                                    const QString& text) const {
+    const int id = fontId(font);
+    TextCache::Entry& entry = TextCache::instance().entry(id, text);
+    if (!entry.width) {
+        entry.width = fontMetrics.horizontalAdvance(text);
+    }
+    return *entry.width;
+}
+
+const QList<QGlyphRun>* PainterGraphics::glyphRuns(const QFont& font, const QString& text) {
+    const int id = fontId(font);
+    TextCache::Entry& entry = TextCache::instance().entry(id, text);
+    // A text drawn once is drawn as it is; laying it out for the cache costs more than
+    // drawing it.
+    if (entry.drawn < 2) {
+        ++entry.drawn;
+        if (entry.drawn < 2) {
+            return nullptr;
+        }
+        entry.glyphRuns = oneLine(text) ? layOut(font, text) : std::nullopt;
+    }
+    return entry.glyphRuns ? &*entry.glyphRuns : nullptr;
+}
+
+std::optional<QList<QGlyphRun>> PainterGraphics::layOut(const QFont& font,
+                                                        const QString& text) const {
+    QTextLayout layout(text, font, painter_.device());
+    QTextOption option;
+    option.setTextDirection(painter_.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();  // lays the whole text out on that line
+    if (layout.lineCount() != 1 || layout.lineAt(0).textLength() != text.size()) {
+        return std::nullopt;
+    }
+    QTextLine line = layout.lineAt(0);
+    line.setPosition(QPointF(0, -line.ascent()));
+    return layout.glyphRuns();
 }
 
 void PainterGraphics::applyRenderHints() {
@@ -149,8 +285,37 @@ void PainterGraphics::FillPath(const GraphicsPath& path) {
     if (!path.IsFinite()) {
         return;
     }
-    beginFill();
-    painter_.drawPath(path.path());
+    // One outline of straight sides fills as a polygon: the same pixels, found faster.
+    const QPainterPath& p = path.path();
+    const int count = p.elementCount();
+    QVarLengthArray<QPointF, 16> corners;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = p.elementAt(i);
+        if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement)) {
+            beginFill();
+            painter_.drawPath(p);
+            return;
+        }
+        corners.append(QPointF(e.x, e.y));
+    }
+    const auto fill = [&corners, &p](PainterGraphics& g) {
+        g.beginFill();
+        g.painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
+    };
+    // Filling even a small outline, such as an arrow head, costs several times drawing
+    // its picture.
+    const QRectF box = p.controlPointRect();
+    if (corners.size() > kSmallOutlineCorners || box.width() > kSmallOutlineSize ||
+        box.height() > kSmallOutlineSize) {
+        fill(*this);
+        return;
+    }
+    GraphicsKey key;
+    key << QStringLiteral("outline") << static_cast<double>(p.fillRule());
+    for (const QPointF& corner : corners) {
+        key << corner.x() << corner.y();
+    }
+    DrawGroup(key, box, [&fill](Graphics& c) { fill(static_cast<PainterGraphics&>(c)); });
 }
 
 void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
@@ -183,7 +348,23 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
     }
     painter_.setPen(DrawingColor.toQColor());
     if (wrapWidth <= 0) {
-        painter_.drawText(QPointF(x, y), text);
+        // The laid-out glyphs give the same pixels as drawText without laying the text out
+        // again, also turned; scaled and right-to-left painters keep drawText.
+        const QTransform t = painter_.deviceTransform();
+        const bool unscaled = t.type() <= QTransform::TxTranslate ||
+                              (t.type() == QTransform::TxRotate &&
+                               std::abs(t.m11() * t.m22() - t.m12() * t.m21() - 1) < 1e-12 &&
+                               std::abs(t.m11() * t.m11() + t.m12() * t.m12() - 1) < 1e-12);
+        const QList<QGlyphRun>* runs = unscaled && painter_.layoutDirection() != Qt::RightToLeft
+                                           ? glyphRuns(font, text)
+                                           : nullptr;
+        if (runs == nullptr) {
+            painter_.drawText(QPointF(x, y), text);
+            return;
+        }
+        for (const QGlyphRun& run : *runs) {
+            painter_.drawGlyphRun(QPointF(x, y), run);
+        }
         return;
     }
     // Break into lines no wider than wrapWidth; the first baseline is at y.
@@ -215,4 +396,104 @@ void PainterGraphics::Rotate(double radians) {
         return;
     }
     painter_.rotate(radians * 180.0 / M_PI);
+}
+
+void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
+                                const std::function<void(Graphics&)>& draw) {
+    const QTransform device = painter_.deviceTransform();
+    if (inGroup_ || !finite({bounds.x(), bounds.y(), bounds.width(), bounds.height()}) ||
+        device.type() > QTransform::TxTranslate || painter_.opacity() != 1.0 ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        draw(*this);
+        return;
+    }
+    // The device pixels the group may touch and a margin around them, as far as the
+    // painter shows them.
+    const QRect inner = device.mapRect(bounds).toAlignedRect();
+    QRect area = inner.adjusted(-kGroupMargin, -kGroupMargin, kGroupMargin, kGroupMargin);
+    if (painter_.hasClipping()) {
+        area &= device.mapRect(painter_.clipBoundingRect()).toAlignedRect();
+    }
+    if (area.isEmpty()) {
+        draw(*this);
+        return;
+    }
+    GroupCache& cache = GroupCache::instance();
+    const GraphicsKey full = groupKey(key, device, area);
+    const QByteArray fullKey =
+        QByteArray::fromRawData(full.bytes().data(), static_cast<qsizetype>(full.bytes().size()));
+    const GroupCache::Entry* entry = cache.find(fullKey);
+    if (entry == nullptr) {
+        if (!cache.seenBefore(fullKey) || !cache.makeRoom(4LL * area.width() * area.height())) {
+            draw(*this);
+            return;
+        }
+        cache.insert(fullKey,
+                     drawGroupPicture(draw, device, area, inner.translated(-area.topLeft())));
+        entry = cache.find(fullKey);
+    }
+    if (entry->drawDirectly) {
+        draw(*this);
+        return;
+    }
+    if (!entry->image.isNull()) {
+        const QPoint at = area.topLeft() + entry->at;
+        painter_.drawImage(QPointF(at.x() - device.dx(), at.y() - device.dy()), entry->image);
+    }
+    setDrawingState(entry->stateAfter);
+}
+
+GraphicsKey PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& device,
+                                      const QRect& area) {
+    if (!fontKey_) {
+        fontKey_ = font_.key();
+    }
+    GraphicsKey full = key;
+    full << DrawingColor << PenSize << static_cast<double>(AntiAliased)
+         << static_cast<double>(AntiAliasMode) << static_cast<double>(LineCap)
+         << static_cast<double>(LineDash.size());
+    for (double d : LineDash) {
+        full << d;
+    }
+    full << static_cast<double>(Bold) << static_cast<double>(Italic) << FontSize << FontName
+         << *fontKey_ << static_cast<double>(dpi_)
+         << static_cast<double>(painter_.layoutDirection()) << width_ << height_ << device.dx()
+         << device.dy() << static_cast<double>(area.x()) << static_cast<double>(area.y())
+         << static_cast<double>(area.width()) << static_cast<double>(area.height());
+    return full;
+}
+
+GroupCache::Entry PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& draw,
+                                                    const QTransform& device, const QRect& area,
+                                                    const QRect& bounds) {
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // Fonts in points take the size they have on the painter's device.
+    const QPaintDevice* target = painter_.device();
+    image.setDotsPerMeterX(qRound(target->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(target->logicalDpiY() / 0.0254));
+    image.fill(Qt::transparent);
+    GroupCache::Entry entry;
+    {
+        QPainter painter(&image);
+        painter.setLayoutDirection(painter_.layoutDirection());
+        painter.setTransform(
+            QTransform::fromTranslate(device.dx() - area.x(), device.dy() - area.y()));
+        PainterGraphics picture(painter, width_, height_, font_);
+        picture.inGroup_ = true;  // groups within groups are drawn as they come
+        picture.setDrawingState(drawingState());
+        draw(picture);
+        entry.stateAfter = picture.drawingState();
+    }
+    const QRect painted = paintedRect(image);
+    if (!bounds.contains(painted)) {
+        entry.drawDirectly = true;
+        return entry;
+    }
+    if (!painted.isEmpty()) {
+        // Only the painted pixels are kept, and opaque pictures are copied, not blended.
+        QImage kept = image.copy(painted);
+        entry.image = opaque(kept) ? kept.convertToFormat(QImage::Format_RGB32) : kept;
+        entry.at = painted.topLeft();
+    }
+    return entry;
 }

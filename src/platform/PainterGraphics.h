@@ -4,12 +4,15 @@
 #include <optional>
 
 #include "platform/Graphics.h"
+#include "platform/GroupCache.h"
 
 // Graphics drawn with a QPainter on a widget or an image. The painter must stay active
-// for the life of this object.
+// for the life of this object; a painter without clipping is clipped to the context's
+// rectangle meanwhile.
 class PainterGraphics : public Graphics {
   public:
     PainterGraphics(QPainter& painter, double width, double height, QFont font);
+    ~PainterGraphics() override;
 
     double Width() const override { return width_; }
     double Height() const override { return height_; }
@@ -30,10 +33,17 @@ class PainterGraphics : public Graphics {
     void DrawText(const QString& text, double x, double y, double wrapWidth = 0) override;
     void Translate(double dx, double dy) override;
     void Rotate(double radians) override;
+    // Keeps the group's pixels when the painter only translates (device pixel ratio 1),
+    // and draws them again from the second time on. Small filled outlines are groups of
+    // their own.
+    void DrawGroup(const GraphicsKey& key, const QRectF& bounds,
+                   const std::function<void(Graphics&)>& draw) override;
 
   protected:
     QFont baseFont() const override { return font_; }
     QFontMetricsF metrics(const QFont& font) const override;
+    double measureText(const QFont& font, const QFontMetricsF& fontMetrics,
+                       const QString& text) const override;
     void saveTransform() override { painter_.save(); }
     void restoreTransform() override {
         painter_.restore();
@@ -46,10 +56,31 @@ class PainterGraphics : public Graphics {
     // on whole pixel rows and columns.
     double beginStroke();
     void beginFill();
+    // The cache's number for font on this painter's device.
+    int fontId(const QFont& font) const;
+    // The text laid out on one line with its baseline at y = 0 from its second drawing on;
+    // null the first time and when it does not fit one line.
+    const QList<QGlyphRun>* glyphRuns(const QFont& font, const QString& text);
+    std::optional<QList<QGlyphRun>> layOut(const QFont& font, const QString& text) const;
+    // The group's key with everything else its pixels depend on.
+    GraphicsKey groupKey(const GraphicsKey& key, const QTransform& device, const QRect& area);
+    // Draws the group into a picture of the device pixels area and keeps what it painted;
+    // a group that paints outside bounds (within area) is to be drawn directly.
+    GroupCache::Entry drawGroupPicture(const std::function<void(Graphics&)>& draw,
+                                       const QTransform& device, const QRect& area,
+                                       const QRect& bounds);
 
     QPainter& painter_;
     double width_;
     double height_;
     QFont font_;
     std::optional<QFont> painterFont_;  // the font last handed to the painter
+    std::optional<QString> fontKey_;    // of font_
+    int dpi_;
+    mutable std::optional<QFont> idFont_;  // the font fontId_ is the number of
+    mutable int fontId_ = 0;
+    mutable int fontEpoch_ = 0;
+    mutable Qt::LayoutDirection idDirection_ = Qt::LeftToRight;
+    bool ownClip_ = false;  // the clip to the context's rectangle was set here
+    bool inGroup_ = false;  // draws the picture of a group
 };

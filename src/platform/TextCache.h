@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+// Texts measured and laid out once and kept from paint to paint: the diagrams draw the
+// same labels on every paint, and laying a text out costs as much as drawing its glyphs.
+// Entries are found by font (at the resolution of the device it is used on) and text.
+// The cache is bounded: when the newer of its two generations is full, the older one is
+// dropped, so the texts of the last paints stay and texts no longer drawn go.
+class TextCache {
+  public:
+    struct Entry {
+        std::optional<double> width;                // horizontal advance
+        int drawn = 0;                              // 2: drawn again, glyphRuns was tried
+        std::optional<QList<QGlyphRun>> glyphRuns;  // one line, the baseline at y = 0
+    };
+
+    static TextCache& instance();
+
+    // A number for the font at the device resolution dpi in the layout direction, the
+    // same for equal arguments as long as epoch() stays the same.
+    int fontId(const QFont& font, int dpi, Qt::LayoutDirection direction);
+    int epoch() const { return epoch_; }
+    // The entry of the text in the font fontId gave; empty the first time. The reference
+    // holds until the next call.
+    Entry& entry(int fontId, const QString& text);
+    void clear();
+    qsizetype size() const { return current_.size() + previous_.size(); }
+
+    static constexpr qsizetype kGenerationSize = 4096;
+    static constexpr qsizetype kMaxFonts = 256;
+
+  private:
+    using Key = std::pair<int, QString>;
+    QHash<Key, Entry> current_;
+    QHash<Key, Entry> previous_;
+    QHash<QString, int> fonts_;
+    int epoch_ = 0;  // counts the clears, which renumber the fonts
+};
