@@ -49,6 +49,9 @@ void Vektrano::CreateControls0() {
         c->SetTooltip(QString());
         c->SetTop(298);
         c->SetWidth(1010);
+        // Every paint covers the whole canvas with its white background first, so nothing
+        // behind it needs painting.
+        c->setAttribute(Qt::WA_OpaquePaintEvent);
         c->Paint = [this, c](Graphics& g, const std::vector<QRect>& areas) {
             Canvas1_Paint(*c, g, areas);
         };
