@@ -25,6 +25,8 @@ bool oneLine(const QString& text) {
 
 // The pixels around a group's picture that show whether it stayed within its bounds.
 constexpr int kGroupMargin = 2;
+// Groups are kept only within this many pixels of the device origin.
+const QRectF kGroupLimit(-1e6, -1e6, 2e6, 2e6);
 
 // Fills of outlines up to this size (logical pixels) and number of corners are kept.
 constexpr double kSmallOutlineSize = 32;
@@ -407,9 +409,16 @@ void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
         draw(*this);
         return;
     }
+    // A group reaching far beyond any screen is drawn directly: its rectangle would not
+    // fit in whole pixel numbers.
+    const QRectF mapped = device.mapRect(bounds);
+    if (!kGroupLimit.contains(mapped)) {
+        draw(*this);
+        return;
+    }
     // The device pixels the group may touch and a margin around them, as far as the
     // painter shows them.
-    const QRect inner = device.mapRect(bounds).toAlignedRect();
+    const QRect inner = mapped.toAlignedRect();
     QRect area = inner.adjusted(-kGroupMargin, -kGroupMargin, kGroupMargin, kGroupMargin);
     if (painter_.hasClipping()) {
         area &= device.mapRect(painter_.clipBoundingRect()).toAlignedRect();
