@@ -1,3 +1,4 @@
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -15,6 +16,21 @@ QString numberedLines(int count, const QString& mark = QString()) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// Collects what a widget repaints.
+class PaintSpy : public QObject {
+  public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 // A long text that follows the table is brought up to date line by line; whatever way
@@ -28,6 +44,7 @@ class TextAreaUpdateTest : public QObject {
     void areaShowsTheNewText_data();
     void areaShowsTheNewText();
     void replacedLinesKeepThePlaceAndAddNoUndo();
+    void changedLineIsRepaintedAlone();
 };
 
 void TextAreaUpdateTest::changedLines_data() {
@@ -87,6 +104,8 @@ void TextAreaUpdateTest::areaShowsTheNewText_data() {
     QTest::newRow("lines dropped") << many << numberedLines(3);
     QTest::newRow("to empty") << many << QString();
     QTest::newRow("from empty") << QString() << many;
+    QTest::newRow("a line emptied") << "a\nbcd\ne"
+                                    << "a\n\ne";
     QTest::newRow("empty lines") << "a\n\n\nb"
                                  << "a\nx\n\nb";
     QTest::newRow("carriage return") << "a\nb"
@@ -123,6 +142,25 @@ void TextAreaUpdateTest::replacedLinesKeepThePlaceAndAddNoUndo() {
     QCOMPARE(area.verticalScrollBar()->value(), 100);
     QCOMPARE(area.toPlainText(), changed);
     QVERIFY(!area.document()->isUndoAvailable());
+}
+
+void TextAreaUpdateTest::changedLineIsRepaintedAlone() {
+    DesktopTextArea area;
+    area.resize(300, 200);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QString text = numberedLines(100);
+    area.SetText(text);
+    QCoreApplication::processEvents();
+    const PaintSpy spy(area.viewport());
+    QString changed = text;
+    changed.replace(QStringLiteral("Zeile 3\n"), QStringLiteral("Zeile 3 geändert\n"));
+    changed.replace(QStringLiteral("Zeile 90\n"), QStringLiteral("nicht zu sehen\n"));
+    area.SetText(changed);
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    QCOMPARE(area.toPlainText(), changed);
+    // The changed line that shows, not the lines around it.
+    QVERIFY(spy.painted.boundingRect().height() < area.viewport()->height() / 3);
 }
 
 VEKTRANO_TEST_MAIN(TextAreaUpdateTest)

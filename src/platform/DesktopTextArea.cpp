@@ -11,8 +11,12 @@
 
 #include "platform/EventGuard.h"
 #include "platform/LineChanges.h"
+#include "platform/TextAreaLayout.h"
 
 DesktopTextArea::DesktopTextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new TextAreaLayout(doc));
+    setDocument(doc);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
@@ -46,16 +50,24 @@ bool DesktopTextArea::replaceChangedLines(const QString& text) {
     QTextDocument* doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);  // a replaced text is not an edit to undo
+    // Each changed line is replaced on its own: the view then repaints only the lines
+    // that changed (as long as each keeps its height), not everything it shows.
     QTextCursor cursor(doc);
-    cursor.beginEditBlock();
     for (const LineChange& change : *changes) {
-        const QTextBlock first = doc->findBlockByNumber(change.firstLine);
-        const QTextBlock last = doc->findBlockByNumber(change.firstLine + change.lineCount - 1);
-        cursor.setPosition(first.position());
-        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        cursor.insertText(change.text);
+        QTextBlock block = doc->findBlockByNumber(change.firstLine);
+        for (const QStringView line : QStringView(change.text).split(QLatin1Char('\n'))) {
+            if (block.text() != line) {
+                // Within an edit block the cursor leaves its place on the screen to be
+                // found later instead of laying the line out at once.
+                cursor.beginEditBlock();
+                cursor.setPosition(block.position());
+                cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+                cursor.insertText(line.toString());
+                cursor.endEditBlock();
+            }
+            block = block.next();
+        }
     }
-    cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     return true;
 }

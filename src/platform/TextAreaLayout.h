@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextDocumentLayout>
+
+// The plain-text layout of a DesktopTextArea. The plain layout finds the lines a change
+// touched from the characters removed plus those added, so a text replaced within one
+// line looks to it like a change of several lines, and every view repaints everything it
+// shows. This one sees such a change for what it is: that line is laid out and repainted
+// alone (the whole view still when the line's height changes).
+class TextAreaLayout : public QPlainTextDocumentLayout {
+  public:
+    explicit TextAreaLayout(QTextDocument* document);
+
+  protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+  private:
+    int blockCount_ = -1;  // the document's lines after the last change
+};
