@@ -60,17 +60,12 @@ void drawFrame(Graphics& g, const AngleFrame& f, double fontSize) {
 
 void DrawLabelBox(Graphics& g, const QString& text, double x, double y, double w, double h,
                   Color fill, Color border, Color ink) {
-    GraphicsKey key;
-    key << QStringLiteral("label box") << text << x << y << w << h << fill << border << ink;
-    const double reach = 5 + g.PenSize;  // the margin and the outline
-    g.DrawGroup(key, QRectF(x - reach, y - reach, w + 2 * reach, h + 2 * reach), [&](Graphics& c) {
-        c.DrawingColor = fill;
-        Finite::FillRoundRectangle(c, x - 5, y - 5, w + 10, h + 10, 5, 5);
-        c.DrawingColor = border;
-        Finite::DrawRoundRectangle(c, x - 5, y - 5, w + 10, h + 10, 5, 5);
-        c.DrawingColor = ink;
-        Finite::DrawText(c, text, x, (y + h) - 0.25 * h);
-    });
+    g.DrawingColor = fill;
+    Finite::FillRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
+    g.DrawingColor = border;
+    Finite::DrawRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
+    g.DrawingColor = ink;
+    Finite::DrawText(g, text, x, (y + h) - 0.25 * h);
 }
 
 void Vektrano::ZeichneLagePlan(Graphics& g) {

@@ -23,10 +23,6 @@ bool oneLine(const QString& text) {
     return true;
 }
 
-// Fills of outlines up to this size (logical pixels) and number of corners are kept.
-constexpr double kSmallOutlineSize = 32;
-constexpr qsizetype kSmallOutlineCorners = 8;
-
 bool finite(std::initializer_list<double> values) {
     for (double v : values) {
         if (!std::isfinite(v)) {
@@ -267,24 +263,8 @@ void PainterGraphics::FillPath(const GraphicsPath& path) {
         }
         corners.append(QPointF(e.x, e.y));
     }
-    const auto fill = [&corners, &p](PainterGraphics& g) {
-        g.beginFill();
-        g.painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
-    };
-    // Filling even a small outline, such as an arrow head, costs several times drawing
-    // its picture.
-    const QRectF box = p.controlPointRect();
-    if (corners.size() > kSmallOutlineCorners || box.width() > kSmallOutlineSize ||
-        box.height() > kSmallOutlineSize) {
-        fill(*this);
-        return;
-    }
-    GraphicsKey key;
-    key << QStringLiteral("outline") << static_cast<double>(p.fillRule());
-    for (const QPointF& corner : corners) {
-        key << corner.x() << corner.y();
-    }
-    DrawGroup(key, box, [&fill](Graphics& c) { fill(static_cast<PainterGraphics&>(c)); });
+    beginFill();
+    painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
 }
 
 void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {

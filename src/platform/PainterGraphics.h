@@ -7,8 +7,9 @@
 #include "platform/GroupCache.h"
 
 // Graphics drawn with a QPainter on a widget or an image. The painter must stay active
-// for the life of this object; a painter without clipping is clipped to the context's
-// rectangle meanwhile.
+// for the life of this object: a kept opaque picture may wait for the next drawing call,
+// or for the end of this object, to be drawn. A painter without clipping is clipped to
+// the context's rectangle meanwhile.
 class PainterGraphics : public Graphics {
   public:
     PainterGraphics(QPainter& painter, double width, double height, QFont font);
@@ -34,8 +35,7 @@ class PainterGraphics : public Graphics {
     void Translate(double dx, double dy) override;
     void Rotate(double radians) override;
     // Keeps the group's pixels when the painter only translates (device pixel ratio 1),
-    // and draws them again from the second time on. Small filled outlines are groups of
-    // their own.
+    // from the third time the group comes on (see GroupCache), and draws them then.
     void DrawGroup(const GraphicsKey& key, const QRectF& bounds,
                    const std::function<void(Graphics&)>& draw) override;
     // Groups that came the same in the sequence's paint before are drawn in runs, each
