@@ -15,6 +15,9 @@ class PainterGraphics : public Graphics {
     PainterGraphics(QPainter& painter, double width, double height, QFont font);
     ~PainterGraphics() override;
 
+    // The painter it draws with, for the platform's own drawing within a group.
+    QPainter& painter() { return painter_; }
+
     double Width() const override { return width_; }
     double Height() const override { return height_; }
 
