@@ -7,6 +7,7 @@
 #include "platform/EventGuard.h"
 #include "platform/ListBoxCellEditor.h"
 #include "platform/PainterGraphics.h"
+#include "platform/TextCache.h"
 #include "platform/VisibleText.h"
 
 ListBoxDelegate::ListBoxDelegate(DesktopListBox& list) : QStyledItemDelegate(&list), list_(list) {}
@@ -100,7 +101,8 @@ void ListBoxDelegate::paintPlain(QPainter& painter, const QStyleOptionViewItem& 
         << static_cast<double>(index.flags().toInt()) << static_cast<double>(option.state.toInt())
         << static_cast<double>(option.direction) << static_cast<double>(option.textElideMode)
         << static_cast<double>(option.palette.cacheKey() >> 32)
-        << static_cast<double>(option.palette.cacheKey() & 0xffffffff) << option.font.key();
+        << static_cast<double>(option.palette.cacheKey() & 0xffffffff)
+        << TextCache::instance().fontKey(option.font);
     const QRect cell = option.rect;
     painter.save();
     painter.translate(cell.topLeft());

@@ -6,6 +6,7 @@
 
 #include "platform/GroupCache.h"
 #include "platform/PainterGraphics.h"
+#include "platform/TextCache.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ void PainterGraphics::drawAt(const KeptPicture& picture, const QPoint& device) {
 GraphicsKey PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& device,
                                       const QRect& area) {
     if (!fontKey_) {
-        fontKey_ = font_.key();
+        fontKey_ = TextCache::instance().fontKey(font_);
     }
     GraphicsKey full = key;
     full << DrawingColor << PenSize << static_cast<double>(AntiAliased)
