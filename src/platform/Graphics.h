@@ -175,16 +175,16 @@ class Graphics {
 
     // The public drawing state, as SaveState keeps it.
     struct DrawingState {
-        Color drawingColor;
-        double penSize;
-        bool antiAliased;
-        int antiAliasMode;
-        LineCapType lineCap;
+        Color drawingColor = Color::Black();
+        double penSize = 1.0;
+        bool antiAliased = true;
+        int antiAliasMode = 1;
+        LineCapType lineCap = LineCapType::Butt;
         std::vector<double> lineDash;
-        bool bold;
-        bool italic;
-        double fontSize;
-        QString fontName;
+        bool bold = false;
+        bool italic = false;
+        double fontSize = 0;
+        QString fontName = QStringLiteral("System");
     };
 
   protected:
