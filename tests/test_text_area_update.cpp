@@ -1,5 +1,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include "platform/DesktopTextArea.h"
@@ -45,6 +47,7 @@ class TextAreaUpdateTest : public QObject {
     void areaShowsTheNewText();
     void replacedLinesKeepThePlaceAndAddNoUndo();
     void changedLineIsRepaintedAlone();
+    void lineChangedOutOfViewIsLaidOutWhenShown();
 };
 
 void TextAreaUpdateTest::changedLines_data() {
@@ -161,6 +164,34 @@ void TextAreaUpdateTest::changedLineIsRepaintedAlone() {
     QCOMPARE(area.toPlainText(), changed);
     // The changed line that shows, not the lines around it.
     QVERIFY(spy.painted.boundingRect().height() < area.viewport()->height() / 3);
+}
+
+void TextAreaUpdateTest::lineChangedOutOfViewIsLaidOutWhenShown() {
+    const QString text = numberedLines(400);
+    QString changed = text;
+    // Far below the view, and too long for one line of the area.
+    const QString longLine = QStringLiteral("lang ").repeated(40);
+    changed.replace(QStringLiteral("Zeile 350\n"), longLine + QLatin1Char('\n'));
+    DesktopTextArea area;
+    DesktopTextArea fresh;
+    for (DesktopTextArea* a : {&area, &fresh}) {
+        a->resize(300, 200);
+        a->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+    }
+    area.SetText(text);
+    QCoreApplication::processEvents();
+    area.SetText(changed);
+    fresh.SetText(changed);
+    // Scrolled to it, it is laid out over several lines, as if the text had come whole.
+    for (DesktopTextArea* a : {&area, &fresh}) {
+        a->verticalScrollBar()->setValue(348);
+        a->repaint();
+    }
+    QCOMPARE(area.toPlainText(), changed);
+    QVERIFY(area.document()->findBlockByNumber(350).layout()->lineCount() > 1);
+    QCOMPARE(area.document()->lineCount(), fresh.document()->lineCount());
+    QCOMPARE(area.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
 }
 
 VEKTRANO_TEST_MAIN(TextAreaUpdateTest)

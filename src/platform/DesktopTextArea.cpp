@@ -51,7 +51,11 @@ bool DesktopTextArea::replaceChangedLines(const QString& text) {
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);  // a replaced text is not an edit to undo
     // Each changed line is replaced on its own: the view then repaints only the lines
-    // that changed (as long as each keeps its height), not everything it shows.
+    // that changed (as long as each keeps its height), not everything it shows, and lines
+    // it does not show are laid out only when they come into view.
+    auto* layout = static_cast<TextAreaLayout*>(doc->documentLayout());
+    const auto [first, last] = shownLines();
+    layout->SetShownLines(first, last);
     QTextCursor cursor(doc);
     for (const LineChange& change : *changes) {
         QTextBlock block = doc->findBlockByNumber(change.firstLine);
@@ -68,8 +72,26 @@ bool DesktopTextArea::replaceChangedLines(const QString& text) {
             block = block.next();
         }
     }
+    layout->ForgetShownLines();
     doc->setUndoRedoEnabled(undo);
     return true;
+}
+
+std::pair<int, int> DesktopTextArea::shownLines() const {
+    if (!isVisible()) {
+        return {0, -1};
+    }
+    // A line above and below the view as well: a change may move the view by a line.
+    QTextBlock block = firstVisibleBlock();
+    const int first = std::max(0, block.blockNumber() - 1);
+    const double bottom = viewport()->height();
+    double top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid() && top <= bottom) {
+        top += blockBoundingRect(block).height();
+        block = block.next();
+    }
+    const int last = block.isValid() ? block.blockNumber() : document()->blockCount() - 1;
+    return {first, last};
 }
 
 void DesktopTextArea::SetText(const QString& text) {

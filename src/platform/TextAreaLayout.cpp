@@ -6,6 +6,12 @@
 
 TextAreaLayout::TextAreaLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
 
+void TextAreaLayout::SetShownLines(int first, int last) {
+    shown_ = true;
+    firstShown_ = first;
+    lastShown_ = last;
+}
+
 void TextAreaLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     const QTextDocument* doc = document();
     const int blocks = doc->blockCount();
@@ -15,6 +21,12 @@ void TextAreaLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     const bool withinLine = blocks == blockCount_ && block.isValid() &&
                             from + charsAdded < block.position() + block.length();
     blockCount_ = blocks;
+    const int number = block.blockNumber();
+    if (withinLine && shown_ && (number < firstShown_ || number > lastShown_)) {
+        QTextBlock changed = block;
+        changed.clearLayout();
+        return;
+    }
     if (withinLine) {
         QPlainTextDocumentLayout::documentChanged(from, 0, std::max(charsAdded, 1));
     } else {
