@@ -25,12 +25,9 @@ namespace {
 // Characters that the document turns into line breaks of its own; a text holding any of
 // them is always set whole.
 bool hasOtherBreaks(const QString& text) {
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            return true;
-        }
-    }
-    return false;
+    // One quick search for each: the text may be long.
+    return text.contains(QLatin1Char('\r')) || text.contains(QChar::ParagraphSeparator) ||
+           text.contains(QChar::LineSeparator);
 }
 
 }  // namespace
