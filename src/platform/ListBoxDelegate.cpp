@@ -100,6 +100,8 @@ void ListBoxDelegate::paintPlain(QPainter& painter, const QStyleOptionViewItem& 
         << static_cast<double>(index.data(Qt::TextAlignmentRole).toInt())
         << static_cast<double>(index.flags().toInt()) << static_cast<double>(option.state.toInt())
         << static_cast<double>(option.direction) << static_cast<double>(option.textElideMode)
+        << static_cast<double>(option.viewItemPosition)
+        << static_cast<double>(reinterpret_cast<quintptr>(list_.style()))
         << static_cast<double>(option.palette.cacheKey() >> 32)
         << static_cast<double>(option.palette.cacheKey() & 0xffffffff)
         << TextCache::instance().fontKey(option.font);
