@@ -11,11 +11,12 @@
 // The pixels of drawing groups (Graphics::DrawGroup) kept from paint to paint, with the
 // drawing state each group leaves. A group is kept the third time it comes: drawing its
 // picture costs more than drawing it, so a group that changes with every paint, or one
-// that comes only in the two paints that a step of the splitter makes, is never kept. The
-// pictures together stay within a budget of bytes;
-// to make room, the least recently used go, but not those used in the last few rounds of
-// finds: when the groups of one paint need more than the budget, the first of them stay
-// kept and the rest are drawn each time, rather than each pushing out the next.
+// that comes only in the two paints that a step of the splitter makes, is never kept.
+// The pictures together stay within a budget of bytes; to make room, the least recently
+// used go, but not those used in the last few rounds of finds: when the groups of one
+// paint need more than the budget, the first of them stay kept and the rest are drawn
+// each time, rather than each pushing out the next. For sequences of groups
+// (Graphics::DrawGroups) it keeps which groups came in the paint before.
 class GroupCache {
   public:
     struct Entry {
