@@ -52,8 +52,10 @@ void paintCanvas(benchmark::State& state, Prepare&& prepare) {
         prepare(window, paint++);
         state.ResumeTiming();
         QPainter painter(&image);
-        PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
-        window.Canvas1_Paint(canvas, g, {});
+        {
+            PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
+            window.Canvas1_Paint(canvas, g, {});
+        }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -76,8 +78,10 @@ void BM_CanvasPaintAngleDiagram(benchmark::State& state) {
     QImage image(1010, 434, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
-        PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
-        window.Canvas1_Paint(canvas, g, {});
+        {
+            PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
+            window.Canvas1_Paint(canvas, g, {});
+        }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

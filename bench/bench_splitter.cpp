@@ -7,6 +7,7 @@
 #include "app/Vektrano.h"
 #include "platform/DesktopListBox.h"
 #include "platform/FolderItem.h"
+#include "platform/GroupCache.h"
 #include "platform/Services.h"
 #include "splitter/Kelo_Splitter.h"
 
@@ -30,9 +31,19 @@ FolderItem splitterTask(int rows) {
     return FolderItem(path);
 }
 
-// One drag step of the bar in the shown main window, one pixel down or back up, with
-// its two immediate window repaints and the deferred work the event loop does before
-// the next mouse move arrives.
+// The bar's offset from where the drag began after `step` steps of a sweep: down 2 px a
+// step to 100 px, then back up on the odd offsets to 1 px. Each of the kSweep steps gives
+// the table and the canvas a size they had in no other step, as a real drag does.
+constexpr int kSweep = 100;
+int sweepOffset(int step) {
+    step %= kSweep;
+    return step < kSweep / 2 ? 2 * (step + 1) : 2 * kSweep - 1 - 2 * step;
+}
+
+// One drag step of the bar in the shown main window with its two immediate window
+// repaints and the deferred work the event loop does before the next mouse move arrives.
+// One run is one sweep; the kept pictures of the groups start empty, the texts stay laid
+// out as the paints before the drag left them.
 void BM_SplitterDragStep(benchmark::State& state) {
     ScopedServices restore;
     Services().showMessage = [](const QString&) {};
@@ -42,18 +53,25 @@ void BM_SplitterDragStep(benchmark::State& state) {
     const FolderItem task = splitterTask(static_cast<int>(state.range(0)));
     window.ImportiereCSVInListBox(*window.ListBox1(), &task);
     QApplication::processEvents();
+    GroupCache::instance().clear();
     Kelo_Splitter* bar = window.Kelo_Splitter1();
     bar->Event_MouseDown(500, 5);
 
-    int step = 1;
+    int step = 0;
+    int offset = 0;
     for (auto _ : state) {
-        bar->Event_MouseDrag(500, 5 + step);
+        const int next = sweepOffset(step++);
+        bar->Event_MouseDrag(500, 5 + next - offset);
+        offset = next;
         QApplication::processEvents();
-        step = -step;
     }
     state.counters["rows"] = static_cast<double>(window.ListBox1()->RowCount());
     delete Global::VektranoIfOpen();
 }
-BENCHMARK(BM_SplitterDragStep)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitterDragStep)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Iterations(kSweep)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/DesktopListBox.h"
 #include "platform/Errors.h"
+#include "platform/Graphics.h"
 #include "platform/ListBoxColumnWidths.h"
 #include "support/TestServices.h"
 
@@ -36,6 +37,7 @@ class ListBoxTest : public QObject {
     void paintHooksGetCellGraphicsAlsoBelowTheLastRow();
     void listPaintsNoSelectionOrFocusOfItsOwn();
     void declinedTextHookLeavesTheDefaultText();
+    void cellsPaintedAgainLookTheSame();
 
   private:
     void addRows(int count);
@@ -385,6 +387,33 @@ void ListBoxTest::listPaintsNoSelectionOrFocusOfItsOwn() {
                            QPoint(cell.right() - 2, cell.center().y())}) {
         QCOMPARE(image.pixelColor(p), QColor(10, 200, 10));
     }
+}
+
+void ListBoxTest::cellsPaintedAgainLookTheSame() {
+    addRows(3);
+    list_->SetCellTypeAt(1, 2, DesktopListBox::CellTypes::CheckBox);
+    list_->SetCellCheckBoxStateAt(1, 2, DesktopListBox::CheckBoxStates::Checked);
+    list_->SetCellTextAt(2, 3, QStringLiteral("rechts"));
+    list_->SetColumnAlignmentAt(3, DesktopListBox::Alignments::Right);
+    list_->PaintCellBackground = [](Graphics& g, int row, int) {
+        GraphicsKey key;
+        key << QStringLiteral("stripe") << static_cast<double>(row % 2);
+        g.DrawGroup(key, QRectF(0, 0, g.Width(), g.Height()), [row](Graphics& c) {
+            c.DrawingColor = row % 2 == 0 ? Color::RGB(234, 242, 248) : Color::White();
+            c.FillRectangle(0, 0, c.Width(), c.Height());
+            c.DrawingColor = Color::RGB(100, 100, 100);
+            c.DrawRoundRectangle(2, 2, c.Width() - 4, c.Height() - 4, 10, 10);
+        });
+        return true;
+    };
+    // The first paints draw every cell; the later ones draw the cells from what was kept.
+    const QImage first = list_->viewport()->grab().toImage();
+    for (int paint = 0; paint < 4; ++paint) {
+        QCOMPARE(list_->viewport()->grab().toImage(), first);
+    }
+    // A changed cell shows its new text.
+    list_->SetCellTextAt(0, 1, QStringLiteral("neu"));
+    QVERIFY(list_->viewport()->grab().toImage() != first);
 }
 
 void ListBoxTest::declinedTextHookLeavesTheDefaultText() {

@@ -28,8 +28,10 @@ QImage paintImage(const Draw& draw, double pixelRatio = 1) {
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PainterGraphics g(painter, 200, 100, QGuiApplication::font());
-    draw(g);
+    {
+        PainterGraphics g(painter, 200, 100, QGuiApplication::font());
+        draw(g);
+    }
     painter.end();
     return image;
 }
@@ -61,6 +63,42 @@ void labelBox(Graphics& c) {
 
 const QRectF kBoxBounds(14, 14, 134, 44);
 
+// An opaque layer over the whole 200 x 100 image, with turned text on it.
+void opaqueLayer(Graphics& c) {
+    c.DrawingColor = Color::RGB(250, 250, 240);
+    c.FillRectangle(0, 0, 200, 100);
+    c.DrawingColor = Color::RGB(0, 0, 0, 230);
+    c.SaveState();
+    c.Translate(100, 50);
+    c.Rotate(0.7853981625);
+    c.DrawText(QStringLiteral("Vektrano"), -300, 0);
+    c.DrawText(QStringLiteral("Vektrano"), -30, 0);
+    c.RestoreState();
+}
+
+// Six overlapping boxes in a row, each a group of its own; the text of the fourth is
+// `changing`.
+std::vector<GraphicsGroup> boxRow(const QString& changing) {
+    std::vector<GraphicsGroup> groups;
+    for (int i = 0; i < 6; ++i) {
+        const QString text = i == 3 ? changing : QStringLiteral("F%1").arg(i);
+        const double x = 5.5 + 30 * i;
+        GraphicsGroup group;
+        group.key << QStringLiteral("row box") << x << text;
+        group.bounds = QRectF(x - 3, 27, 46, 36);
+        group.draw = [x, text, i](Graphics& c) {
+            c.DrawingColor = Color::RGB(40 * i, 200, 255 - 40 * i);
+            c.FillRoundRectangle(x, 30.25, 40, 30, 5, 5);
+            c.DrawingColor = Color::Black();
+            c.DrawRoundRectangle(x, 30.25, 40, 30, 5, 5);
+            c.DrawText(text, x + 3, 50);
+            c.PenSize = 1 + i;
+        };
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
 }  // namespace
 
 class PainterCachesTest : public QObject {
@@ -82,6 +120,9 @@ class PainterCachesTest : public QObject {
     void scaledPainterDrawsGroupsDirectly();
     void groupsOnAWidgetLandWhereTheyAreDrawn();
     void groupCacheKeepsTheGroupsOfThePaintGoingOn();
+    void sequenceKeepsTheRunsAroundAChangingGroup();
+    void opaqueGroupWaitsForWhatComesNext_data();
+    void opaqueGroupWaitsForWhatComesNext();
 
     void clipIsLiftedAfterwards();
 };
@@ -181,8 +222,8 @@ void PainterCachesTest::groupGivesThePixelsAndStateOfItsCalls() {
     });
     GraphicsKey key;
     key << QStringLiteral("box") << 20.3;
-    // Seen once and drawn; kept the second time; drawn from the cache the third.
-    for (int paint = 0; paint < 3; ++paint) {
+    // Drawn the first two times; kept the third; drawn from the cache the fourth.
+    for (int paint = 0; paint < 4; ++paint) {
         const QImage image = paintImage([&](Graphics& g) {
             g.DrawGroup(key, kBoxBounds, labelBox);
             QCOMPARE(g.DrawingColor, direct.drawingColor);
@@ -190,8 +231,8 @@ void PainterCachesTest::groupGivesThePixelsAndStateOfItsCalls() {
             QCOMPARE(g.FontSize, direct.fontSize);
         });
         QVERIFY2(largestDifference(image, expected) <= 2, qPrintable(QString::number(paint)));
-        // A picture is kept from the second time on.
-        QCOMPARE(GroupCache::instance().bytes() > 0, paint > 0);
+        // A picture is kept from the third time on.
+        QCOMPARE(GroupCache::instance().bytes() > 0, paint > 1);
     }
 }
 
@@ -210,7 +251,7 @@ void PainterCachesTest::opaqueGroupIsCopiedExactly() {
     const QImage expected = paintImage(layer);
     GraphicsKey key;
     key << QStringLiteral("layer");
-    for (int paint = 0; paint < 3; ++paint) {
+    for (int paint = 0; paint < 4; ++paint) {
         QCOMPARE(paintImage([&](Graphics& g) { g.DrawGroup(key, QRectF(0, 0, 200, 100), layer); }),
                  expected);
     }
@@ -305,7 +346,7 @@ void PainterCachesTest::groupCacheKeepsTheGroupsOfThePaintGoingOn() {
     for (int i = 0; i < fits; ++i) {
         QVERIFY(cache.makeRoom(bytes));
         GroupCache::Entry entry;
-        entry.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        entry.picture.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         cache.insert(keyOf(i), entry);
     }
     QCOMPARE(cache.bytes(), fits * bytes);
@@ -322,6 +363,66 @@ void PainterCachesTest::groupCacheKeepsTheGroupsOfThePaintGoingOn() {
     QVERIFY(cache.bytes() <= GroupCache::kBudgetBytes - bytes);
     QVERIFY(cache.find(keyOf(0)) == nullptr);
     QVERIFY(cache.find(keyOf(static_cast<int>(fits) - 1)) != nullptr);
+}
+
+void PainterCachesTest::sequenceKeepsTheRunsAroundAChangingGroup() {
+    GraphicsKey key;
+    key << QStringLiteral("row");
+    for (int paint = 0; paint < 6; ++paint) {
+        const QString changing = QStringLiteral("#%1").arg(paint);
+        double penAfter = 0;
+        const QImage expected = paintImage([&](Graphics& g) {
+            for (const GraphicsGroup& group : boxRow(changing)) {
+                group.draw(g);
+            }
+            penAfter = g.PenSize;
+        });
+        const QImage image = paintImage([&](Graphics& g) {
+            g.DrawGroups(key, boxRow(changing));
+            QCOMPARE(g.PenSize, penAfter);
+        });
+        QVERIFY2(largestDifference(image, expected) <= 2, qPrintable(QString::number(paint)));
+    }
+    // The three boxes before the changing one and the two after it are kept as two runs.
+    QCOMPARE(GroupCache::instance().count(), 2);
+}
+
+void PainterCachesTest::opaqueGroupWaitsForWhatComesNext_data() {
+    QTest::addColumn<QString>("next");
+    QTest::newRow("a group over it") << "group";
+    QTest::newRow("turned text over it") << "text";
+    QTest::newRow("nothing") << "";
+}
+
+void PainterCachesTest::opaqueGroupWaitsForWhatComesNext() {
+    QFETCH(QString, next);
+    const Draw after = [&next](Graphics& g) {
+        if (next == QLatin1String("group")) {
+            GraphicsKey box;
+            box << QStringLiteral("box");
+            g.DrawGroup(box, kBoxBounds, labelBox);
+        } else if (next == QLatin1String("text")) {
+            g.Translate(60.5, 40);
+            g.Rotate(0.4);
+            g.DrawingColor = Color::RGB(200, 0, 0);
+            g.DrawText(QStringLiteral("über"), 0, 0);
+        }
+    };
+    const QImage expected = paintImage([&](Graphics& g) {
+        opaqueLayer(g);
+        after(g);
+    });
+    GraphicsKey key;
+    key << QStringLiteral("layer");
+    for (int paint = 0; paint < 5; ++paint) {
+        const QImage image = paintImage([&](Graphics& g) {
+            g.DrawGroup(key, QRectF(0, 0, 200, 100), opaqueLayer);
+            after(g);
+        });
+        QVERIFY2(largestDifference(image, expected) <= 2, qPrintable(QString::number(paint)));
+    }
+    // A group over it is kept merged into it as well.
+    QCOMPARE(GroupCache::instance().count(), next == QLatin1String("group") ? 3 : 1);
 }
 
 void PainterCachesTest::clipIsLiftedAfterwards() {

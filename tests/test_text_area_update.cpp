@@ -1,4 +1,7 @@
+#include <QPaintEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include "platform/DesktopTextArea.h"
@@ -15,6 +18,21 @@ QString numberedLines(int count, const QString& mark = QString()) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// Collects what a widget repaints.
+class PaintSpy : public QObject {
+  public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 // A long text that follows the table is brought up to date line by line; whatever way
@@ -28,6 +46,8 @@ class TextAreaUpdateTest : public QObject {
     void areaShowsTheNewText_data();
     void areaShowsTheNewText();
     void replacedLinesKeepThePlaceAndAddNoUndo();
+    void changedLineIsRepaintedAlone();
+    void lineChangedOutOfViewIsLaidOutWhenShown();
 };
 
 void TextAreaUpdateTest::changedLines_data() {
@@ -87,6 +107,8 @@ void TextAreaUpdateTest::areaShowsTheNewText_data() {
     QTest::newRow("lines dropped") << many << numberedLines(3);
     QTest::newRow("to empty") << many << QString();
     QTest::newRow("from empty") << QString() << many;
+    QTest::newRow("a line emptied") << "a\nbcd\ne"
+                                    << "a\n\ne";
     QTest::newRow("empty lines") << "a\n\n\nb"
                                  << "a\nx\n\nb";
     QTest::newRow("carriage return") << "a\nb"
@@ -123,6 +145,53 @@ void TextAreaUpdateTest::replacedLinesKeepThePlaceAndAddNoUndo() {
     QCOMPARE(area.verticalScrollBar()->value(), 100);
     QCOMPARE(area.toPlainText(), changed);
     QVERIFY(!area.document()->isUndoAvailable());
+}
+
+void TextAreaUpdateTest::changedLineIsRepaintedAlone() {
+    DesktopTextArea area;
+    area.resize(300, 200);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QString text = numberedLines(100);
+    area.SetText(text);
+    QCoreApplication::processEvents();
+    const PaintSpy spy(area.viewport());
+    QString changed = text;
+    changed.replace(QStringLiteral("Zeile 3\n"), QStringLiteral("Zeile 3 geändert\n"));
+    changed.replace(QStringLiteral("Zeile 90\n"), QStringLiteral("nicht zu sehen\n"));
+    area.SetText(changed);
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    QCOMPARE(area.toPlainText(), changed);
+    // The changed line that shows, not the lines around it.
+    QVERIFY(spy.painted.boundingRect().height() < area.viewport()->height() / 3);
+}
+
+void TextAreaUpdateTest::lineChangedOutOfViewIsLaidOutWhenShown() {
+    const QString text = numberedLines(400);
+    QString changed = text;
+    // Far below the view, and too long for one line of the area.
+    const QString longLine = QStringLiteral("lang ").repeated(40);
+    changed.replace(QStringLiteral("Zeile 350\n"), longLine + QLatin1Char('\n'));
+    DesktopTextArea area;
+    DesktopTextArea fresh;
+    for (DesktopTextArea* a : {&area, &fresh}) {
+        a->resize(300, 200);
+        a->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+    }
+    area.SetText(text);
+    QCoreApplication::processEvents();
+    area.SetText(changed);
+    fresh.SetText(changed);
+    // Scrolled to it, it is laid out over several lines, as if the text had come whole.
+    for (DesktopTextArea* a : {&area, &fresh}) {
+        a->verticalScrollBar()->setValue(348);
+        a->repaint();
+    }
+    QCOMPARE(area.toPlainText(), changed);
+    QVERIFY(area.document()->findBlockByNumber(350).layout()->lineCount() > 1);
+    QCOMPARE(area.document()->lineCount(), fresh.document()->lineCount());
+    QCOMPARE(area.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
 }
 
 VEKTRANO_TEST_MAIN(TextAreaUpdateTest)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHelpEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -33,9 +34,16 @@ class ToolbarItemsTest : public QObject {
     void pressHandsOverTheItemOfTheProperty();
     void stylesShowAsTheirKinds();
     void emptyTooltipShowsNone();
+    void barPaintsAsTheToolkitDoes();
 };
 
 namespace {
+
+// The bar as the toolkit paints it, every time.
+class PlainBar : public DesktopToolbar {
+  protected:
+    void paintEvent(QPaintEvent* event) override { QToolBar::paintEvent(event); }
+};
 
 struct Expected {
     const char* name;
@@ -340,6 +348,30 @@ void ToolbarItemsTest::emptyTooltipShowsNone() {
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Aufgabe speichern"));
     QToolTip::hideText();
+}
+
+void ToolbarItemsTest::barPaintsAsTheToolkitDoes() {
+    QMainWindow kept;
+    QMainWindow plain;
+    auto* keptBar = new DesktopToolbar;
+    auto* plainBar = new PlainBar;
+    kept.addToolBar(keptBar);
+    plain.addToolBar(plainBar);
+    for (QMainWindow* window : {&kept, &plain}) {
+        window->resize(400, 200);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    // Painted twice: the second time from what was kept; then with another palette.
+    for (int paint = 0; paint < 3; ++paint) {
+        if (paint == 2) {
+            QPalette changed = keptBar->palette();
+            changed.setColor(QPalette::Window, QColor(200, 120, 40));
+            keptBar->setPalette(changed);
+            plainBar->setPalette(changed);
+        }
+        QCOMPARE(keptBar->grab().toImage(), plainBar->grab().toImage());
+    }
 }
 
 VEKTRANO_TEST_MAIN(ToolbarItemsTest)

@@ -60,17 +60,12 @@ void drawFrame(Graphics& g, const AngleFrame& f, double fontSize) {
 
 void DrawLabelBox(Graphics& g, const QString& text, double x, double y, double w, double h,
                   Color fill, Color border, Color ink) {
-    GraphicsKey key;
-    key << QStringLiteral("label box") << text << x << y << w << h << fill << border << ink;
-    const double reach = 5 + g.PenSize;  // the margin and the outline
-    g.DrawGroup(key, QRectF(x - reach, y - reach, w + 2 * reach, h + 2 * reach), [&](Graphics& c) {
-        c.DrawingColor = fill;
-        Finite::FillRoundRectangle(c, x - 5, y - 5, w + 10, h + 10, 5, 5);
-        c.DrawingColor = border;
-        Finite::DrawRoundRectangle(c, x - 5, y - 5, w + 10, h + 10, 5, 5);
-        c.DrawingColor = ink;
-        Finite::DrawText(c, text, x, (y + h) - 0.25 * h);
-    });
+    g.DrawingColor = fill;
+    Finite::FillRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
+    g.DrawingColor = border;
+    Finite::DrawRoundRectangle(g, x - 5, y - 5, w + 10, h + 10, 5, 5);
+    g.DrawingColor = ink;
+    Finite::DrawText(g, text, x, (y + h) - 0.25 * h);
 }
 
 void Vektrano::ZeichneLagePlan(Graphics& g) {
@@ -80,7 +75,7 @@ void Vektrano::ZeichneLagePlan(Graphics& g) {
     g.FontSize = static_cast<double>(SchriftGroesse);
 
     const AngleFrame frame = AngleFrameOf(g.Width(), g.Height());
-    drawFrame(g, frame, static_cast<double>(SchriftGroesse));
+    const double fontSize = static_cast<double>(SchriftGroesse);
 
     std::vector<DiagramForce> forces;
     const int rows = ListBox1()->RowCount();
@@ -90,50 +85,71 @@ void Vektrano::ZeichneLagePlan(Graphics& g) {
     }
     const double toRadians = PI / 180;
 
-    // The dashed diameters lie under every arrow, within the circle.
-    if (!forces.empty()) {
-        GraphicsKey key;
-        key << QStringLiteral("diameters") << frame.cx << frame.cy << frame.radius;
-        for (const DiagramForce& force : forces) {
-            key << force.angle * toRadians;
-        }
-        const double reach = frame.radius + 2;
-        const QRectF circle(frame.cx - reach, frame.cy - reach, 2 * reach, 2 * reach);
-        g.DrawGroup(key, circle, [&forces, &frame, toRadians](Graphics& c) {
-            for (const DiagramForce& force : forces) {
-                const double t = force.angle * toRadians;
-                const QPointF tip = AngleTip(frame, t);
-                c.DrawingColor = kLightGrey;
-                c.LineDash = {6, 3};
-                Finite::DrawLine(c, frame.cx - frame.radius * std::cos(t),
-                                 frame.cy + frame.radius * std::sin(t), tip.x(), tip.y());
-                c.LineDash.clear();
-            }
-        });
+    // The frame; the dashed diameters, which lie under every arrow, within the circle;
+    // then each force's arrow and label. Each is a group of its own: while one force
+    // turns, the others are drawn as the runs they form.
+    std::vector<GraphicsGroup> groups;
+    groups.reserve(1 + 2 * forces.size());
+    GraphicsGroup frameGroup;
+    frameGroup.key << QStringLiteral("angle frame") << frame.width << frame.height << fontSize;
+    frameGroup.bounds = QRectF(0, 0, frame.width, frame.height);
+    frameGroup.draw = [&frame, fontSize](Graphics& c) { drawFrame(c, frame, fontSize); };
+    groups.push_back(std::move(frameGroup));
+    const double reach = frame.radius + 2;
+    const QRectF circle(frame.cx - reach, frame.cy - reach, 2 * reach, 2 * reach);
+    for (const DiagramForce& force : forces) {
+        const double t = force.angle * toRadians;
+        GraphicsGroup diameter;
+        diameter.key << QStringLiteral("diameter") << frame.cx << frame.cy << frame.radius << t;
+        diameter.bounds = circle;
+        diameter.draw = [&frame, t](Graphics& c) {
+            const QPointF tip = AngleTip(frame, t);
+            c.DrawingColor = kLightGrey;
+            c.LineDash = {6, 3};
+            Finite::DrawLine(c, frame.cx - frame.radius * std::cos(t),
+                             frame.cy + frame.radius * std::sin(t), tip.x(), tip.y());
+            c.LineDash.clear();
+        };
+        groups.push_back(std::move(diameter));
     }
 
+    const double h = g.TextHeight();
     for (int j = 0; j < rows; ++j) {
         const DiagramForce& force = forces[static_cast<std::size_t>(j)];
         const bool isFaint = j != Zeile && ZeileMaus;
         const double t = force.angle * toRadians;
         const QPointF tip = AngleTip(frame, t);
-
-        g.DrawingColor = isFaint ? faint(kBlack) : kBlack;
-        DrawArrow(g, frame.cx, frame.cy, tip.x(), tip.y(), -15, 20);
-
+        const Color ink = isFaint ? faint(kBlack) : kBlack;
         const QString text = QStringLiteral("F") + Str(j + 1) + QStringLiteral(" = ") +
                              ::FormatiereMitDezimalstellen(force.force, Dezimalstellen, false) +
                              QStringLiteral(" kN, ") +
                              ::FormatiereMitDezimalstellen(force.angle, Dezimalstellen, false) +
                              QStringLiteral("°");
         const double w = g.StringWidth(text);
-        const double h = g.TextHeight();
         const QPointF corner = LabelBeyondTip(tip, t, w, h);
-        const Color fill = force.colour;
         const Color border = ::DarkerColor(force.colour, 0.5);
-        DrawLabelBox(g, text, corner.x(), corner.y(), w, h, isFaint ? faint(fill) : fill,
-                     isFaint ? faint(border) : border, isFaint ? faint(border) : border);
+        const Color fill = isFaint ? faint(force.colour) : force.colour;
+        const Color line = isFaint ? faint(border) : border;
+
+        GraphicsGroup arrow;
+        arrow.key << QStringLiteral("force") << frame.cx << frame.cy << tip.x() << tip.y() << ink
+                  << text << corner.x() << corner.y() << w << h << fill << line;
+        // The arrow with its head, which reaches 15 px back from the tip, and the label
+        // box with its margin and outline.
+        const double boxReach = 5 + 2;
+        arrow.bounds = circle.adjusted(-16, -16, 16, 16)
+                           .united(QRectF(corner.x() - boxReach, corner.y() - boxReach,
+                                          w + 2 * boxReach, h + 2 * boxReach));
+        arrow.draw = [this, &frame, tip, ink, text, corner, w, h, fill, line](Graphics& c) {
+            c.DrawingColor = ink;
+            DrawArrow(c, frame.cx, frame.cy, tip.x(), tip.y(), -15, 20);
+            DrawLabelBox(c, text, corner.x(), corner.y(), w, h, fill, line, line);
+        };
+        groups.push_back(std::move(arrow));
     }
+    GraphicsKey key;
+    key << QStringLiteral("angle diagram");
+    g.DrawGroups(key, groups);
 
     DrawAngleResultant(g, frame, CurrentResults(*this), Dezimalstellen, PI);
 }

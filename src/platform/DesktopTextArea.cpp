@@ -11,8 +11,12 @@
 
 #include "platform/EventGuard.h"
 #include "platform/LineChanges.h"
+#include "platform/TextAreaLayout.h"
 
 DesktopTextArea::DesktopTextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new TextAreaLayout(doc));
+    setDocument(doc);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
@@ -21,12 +25,9 @@ namespace {
 // Characters that the document turns into line breaks of its own; a text holding any of
 // them is always set whole.
 bool hasOtherBreaks(const QString& text) {
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            return true;
-        }
-    }
-    return false;
+    // One quick search for each: the text may be long.
+    return text.contains(QLatin1Char('\r')) || text.contains(QChar::ParagraphSeparator) ||
+           text.contains(QChar::LineSeparator);
 }
 
 }  // namespace
@@ -46,18 +47,48 @@ bool DesktopTextArea::replaceChangedLines(const QString& text) {
     QTextDocument* doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);  // a replaced text is not an edit to undo
+    // Each changed line is replaced on its own: the view then repaints only the lines
+    // that changed (as long as each keeps its height), not everything it shows, and lines
+    // it does not show are laid out only when they come into view.
+    auto* layout = static_cast<TextAreaLayout*>(doc->documentLayout());
+    const auto [first, last] = shownLines();
+    layout->SetShownLines(first, last);
     QTextCursor cursor(doc);
-    cursor.beginEditBlock();
     for (const LineChange& change : *changes) {
-        const QTextBlock first = doc->findBlockByNumber(change.firstLine);
-        const QTextBlock last = doc->findBlockByNumber(change.firstLine + change.lineCount - 1);
-        cursor.setPosition(first.position());
-        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        cursor.insertText(change.text);
+        QTextBlock block = doc->findBlockByNumber(change.firstLine);
+        for (const QStringView line : QStringView(change.text).split(QLatin1Char('\n'))) {
+            if (block.text() != line) {
+                // Within an edit block the cursor leaves its place on the screen to be
+                // found later instead of laying the line out at once.
+                cursor.beginEditBlock();
+                cursor.setPosition(block.position());
+                cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+                cursor.insertText(line.toString());
+                cursor.endEditBlock();
+            }
+            block = block.next();
+        }
     }
-    cursor.endEditBlock();
+    layout->ForgetShownLines();
     doc->setUndoRedoEnabled(undo);
     return true;
+}
+
+std::pair<int, int> DesktopTextArea::shownLines() const {
+    if (!isVisible()) {
+        return {0, -1};
+    }
+    // A line above and below the view as well: a change may move the view by a line.
+    QTextBlock block = firstVisibleBlock();
+    const int first = std::max(0, block.blockNumber() - 1);
+    const double bottom = viewport()->height();
+    double top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    while (block.isValid() && top <= bottom) {
+        top += blockBoundingRect(block).height();
+        block = block.next();
+    }
+    const int last = block.isValid() ? block.blockNumber() : document()->blockCount() - 1;
+    return {first, last};
 }
 
 void DesktopTextArea::SetText(const QString& text) {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <functional>
+#include <utility>
 
 #include "platform/Color.h"
 #include "platform/DesktopControl.h"
@@ -46,6 +47,8 @@ class DesktopTextArea : public QPlainTextEdit, public DesktopUIControl {
     // Brings the shown text up to `text` by replacing only the lines that differ; false
     // when that cannot be done and the whole text has to be set.
     bool replaceChangedLines(const QString& text);
+    // The lines the view shows, and one more on either side; none while it is hidden.
+    std::pair<int, int> shownLines() const;
 
     float fontSize_ = 0;
     QString shown_;           // the text last set, while the document still holds it

@@ -1,7 +1,12 @@
 #include "platform/DesktopToolbar.h"
 
+#include <QDataStream>
 #include <QEvent>
+#include <QIODevice>
+#include <QImage>
+#include <QPainter>
 #include <QSizePolicy>
+#include <QStyleOptionToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -185,4 +190,46 @@ bool DesktopToolbar::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QToolBar::eventFilter(watched, event);
+}
+
+void DesktopToolbar::paintEvent(QPaintEvent* event) {
+    // An expanded or floating bar paints a background and frame of its own: painted as
+    // it comes. So is a bar on a screen that scales.
+    const auto* extension =
+        findChild<QToolButton*>(QStringLiteral("qt_toolbarext_button"), Qt::FindDirectChildrenOnly);
+    if (isWindow() || (extension != nullptr && extension->isVisible()) || devicePixelRatio() != 1) {
+        QToolBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionToolBar option;
+    initStyleOption(&option);
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << size() << static_cast<int>(option.state) << static_cast<int>(option.toolBarArea)
+            << static_cast<int>(option.positionOfLine)
+            << static_cast<int>(option.positionWithinLine) << static_cast<int>(option.features)
+            << option.lineWidth << option.midLineWidth << palette().cacheKey()
+            << static_cast<int>(layoutDirection()) << reinterpret_cast<quintptr>(style());
+    }
+    if (key != paintedFor_) {
+        // What the bar paints of itself, as QToolBar paints it.
+        QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            QStyle* shown = style();
+            shown->drawControl(QStyle::CE_ToolBar, &option, &painter, this);
+            option.rect = shown->subElementRect(QStyle::SE_ToolBarHandle, &option, this);
+            if (option.rect.isValid()) {
+                shown->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, this);
+            }
+        }
+        painted_ = KeptPicture::of(picture);
+        paintedFor_ = key;
+    }
+    if (!painted_.image.isNull()) {
+        QPainter painter(this);
+        painted_.drawOn(painter, QPointF(painted_.at));
+    }
 }

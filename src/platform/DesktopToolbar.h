@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QToolBar>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "platform/DesktopControl.h"
 #include "platform/DesktopToolbarButton.h"
+#include "platform/KeptPicture.h"
 
 class DesktopMenuItem;
 
@@ -35,6 +37,10 @@ class DesktopToolbar : public QToolBar, public DesktopControl {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The style draws the bar's edge lines through the raster engine's thread pool, which
+    // costs more than all the rest of the bar: while the bar looks the same, what it
+    // painted is drawn again. (The buttons are widgets of their own.)
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     friend class DesktopToolbarItem;
@@ -49,4 +55,6 @@ class DesktopToolbar : public QToolBar, public DesktopControl {
     DesktopToolbarItem* itemOf(const QAction* action) const;
 
     std::vector<std::shared_ptr<DesktopToolbarItem>> items_;
+    QByteArray paintedFor_;  // what the bar's kept painting depends on
+    KeptPicture painted_;
 };

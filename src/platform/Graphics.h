@@ -14,6 +14,7 @@
 
 #include "platform/Color.h"
 
+class Graphics;
 class Picture;
 
 // A polygon or outline built point by point, filled or stroked by a Graphics context.
@@ -69,10 +70,23 @@ class GraphicsKey {
         bytes_.append(rgba, 4);
         return *this;
     }
+    // Appends everything another key holds.
+    GraphicsKey& operator<<(const GraphicsKey& other) {
+        bytes_.append(other.bytes_);
+        return *this;
+    }
     const std::string& bytes() const { return bytes_; }
 
   private:
     std::string bytes_;
+};
+
+// One group of drawing calls in a sequence (see Graphics::DrawGroups), with its key and
+// bounds as Graphics::DrawGroup takes them.
+struct GraphicsGroup {
+    GraphicsKey key;
+    QRectF bounds;
+    std::function<void(Graphics&)> draw;
 };
 
 // A 2-D drawing context in the toolkit's terms: public drawing state plus drawing and
@@ -147,18 +161,30 @@ class Graphics {
         draw(*this);
     }
 
+    // Draws the groups in their order, each as DrawGroup would, with the drawing state
+    // passing on from one to the next. key tells this sequence from the others the caller
+    // draws. A backend may draw a run of groups that came the same in the paint of the
+    // same sequence before as one group, so that one group that changes from paint to
+    // paint leaves the runs before and after it kept.
+    virtual void DrawGroups(const GraphicsKey& key, const std::vector<GraphicsGroup>& groups) {
+        (void)key;
+        for (const GraphicsGroup& group : groups) {
+            DrawGroup(group.key, group.bounds, group.draw);
+        }
+    }
+
     // The public drawing state, as SaveState keeps it.
     struct DrawingState {
-        Color drawingColor;
-        double penSize;
-        bool antiAliased;
-        int antiAliasMode;
-        LineCapType lineCap;
+        Color drawingColor = Color::Black();
+        double penSize = 1.0;
+        bool antiAliased = true;
+        int antiAliasMode = 1;
+        LineCapType lineCap = LineCapType::Butt;
         std::vector<double> lineDash;
-        bool bold;
-        bool italic;
-        double fontSize;
-        QString fontName;
+        bool bold = false;
+        bool italic = false;
+        double fontSize = 0;
+        QString fontName = QStringLiteral("System");
     };
 
   protected:

@@ -17,17 +17,40 @@ const GroupCache::Entry* GroupCache::find(const QByteArray& key) {
     return &node->entry;
 }
 
-bool GroupCache::seenBefore(const QByteArray& key) {
+bool GroupCache::admits(const QByteArray& key) {
     const size_t hash = qHash(key);
-    if (seen_.contains(hash) || seenBefore_.contains(hash)) {
-        return true;
+    auto found = seen_.find(hash);
+    if (found == seen_.end()) {
+        int before = 0;
+        if (const auto old = seenBefore_.constFind(hash); old != seenBefore_.constEnd()) {
+            before = *old;
+            seenBefore_.erase(old);
+        }
+        if (seen_.size() >= kSeenKeys) {
+            seenBefore_ = std::move(seen_);
+            seen_.clear();
+        }
+        found = seen_.insert(hash, before);
     }
-    if (seen_.size() >= kSeenKeys) {
-        seenBefore_ = std::move(seen_);
-        seen_.clear();
+    if (*found < kAdmitAfter) {
+        ++*found;
+        return false;
     }
-    seen_.insert(hash);
-    return false;
+    seen_.erase(found);  // kept from now on, or given up for want of room
+    return true;
+}
+
+std::vector<size_t> GroupCache::swapSequence(size_t sequence, std::vector<size_t> groups) {
+    const auto found = sequences_.find(sequence);
+    if (found != sequences_.end()) {
+        std::swap(*found, groups);
+        return groups;
+    }
+    if (sequences_.size() >= kSequences) {
+        sequences_.clear();
+    }
+    sequences_.insert(sequence, std::move(groups));
+    return {};
 }
 
 bool GroupCache::makeRoom(qsizetype bytes) {
@@ -43,7 +66,7 @@ bool GroupCache::makeRoom(qsizetype bytes) {
         if (nodes_.empty() || recent(nodes_.back())) {
             return false;
         }
-        bytes_ -= nodes_.back().entry.image.sizeInBytes();
+        bytes_ -= nodes_.back().entry.picture.image.sizeInBytes();
         index_.remove(nodes_.back().key);
         nodes_.pop_back();
     }
@@ -53,11 +76,11 @@ bool GroupCache::makeRoom(qsizetype bytes) {
 void GroupCache::insert(const QByteArray& key, Entry entry) {
     const auto old = index_.constFind(key);
     if (old != index_.constEnd()) {
-        bytes_ -= (*old)->entry.image.sizeInBytes();
+        bytes_ -= (*old)->entry.picture.image.sizeInBytes();
         nodes_.erase(*old);
         index_.erase(old);
     }
-    bytes_ += entry.image.sizeInBytes();
+    bytes_ += entry.picture.image.sizeInBytes();
     // The key may only borrow its bytes; the cache keeps a copy.
     nodes_.push_front(Node{QByteArray(key.constData(), key.size()), std::move(entry), uses_});
     index_.insert(nodes_.front().key, nodes_.begin());
@@ -69,4 +92,5 @@ void GroupCache::clear() {
     bytes_ = 0;
     seen_.clear();
     seenBefore_.clear();
+    sequences_.clear();
 }

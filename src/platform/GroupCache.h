@@ -2,25 +2,26 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QImage>
-#include <QPoint>
-#include <QSet>
 #include <list>
+#include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/KeptPicture.h"
 
 // The pixels of drawing groups (Graphics::DrawGroup) kept from paint to paint, with the
-// drawing state each group leaves. A group is kept the second time it comes, so a group
-// drawn only once costs no memory. The pictures together stay within a budget of bytes;
-// to make room, the least recently used go, but not those used in the last few rounds of
-// finds: when the groups of one paint need more than the budget, the first of them stay
-// kept and the rest are drawn each time, rather than each pushing out the next.
+// drawing state each group leaves. A group is kept the third time it comes: drawing its
+// picture costs more than drawing it, so a group that changes with every paint, or one
+// that comes only in the two paints that a step of the splitter makes, is never kept.
+// The pictures together stay within a budget of bytes; to make room, the least recently
+// used go, but not those used in the last few rounds of finds: when the groups of one
+// paint need more than the budget, the first of them stay kept and the rest are drawn
+// each time, rather than each pushing out the next. For sequences of groups
+// (Graphics::DrawGroups) it keeps which groups came in the paint before.
 class GroupCache {
   public:
     struct Entry {
         bool drawDirectly = false;  // the group strays outside its bounds
-        QImage image;               // what the group paints; null when it paints nothing
-        QPoint at;                  // where the image goes, from the group's area
+        KeptPicture picture;        // what the group paints, placed within the group's area
         Graphics::DrawingState stateAfter;
     };
 
@@ -28,8 +29,12 @@ class GroupCache {
 
     // The entry of the key, or null. The pointer holds until the next call.
     const Entry* find(const QByteArray& key);
-    // Whether the key came before; it is noted for the next time.
-    bool seenBefore(const QByteArray& key);
+    // Notes that the key came; whether it came often enough before for its picture to be
+    // kept now.
+    bool admits(const QByteArray& key);
+    // The hashes of the groups of the sequence (Graphics::DrawGroups) that hash stands
+    // for as they came in its paint before, empty the first time; keeps these instead.
+    std::vector<size_t> swapSequence(size_t sequence, std::vector<size_t> groups);
     // Whether a picture of that many bytes may be kept; makes room for it if so.
     bool makeRoom(qsizetype bytes);
     // Keeps the entry; makeRoom must have said yes for its picture.
@@ -40,7 +45,9 @@ class GroupCache {
 
     static constexpr qsizetype kBudgetBytes = 32 * 1024 * 1024;
     static constexpr qsizetype kMaxEntryBytes = 8 * 1024 * 1024;
-    static constexpr qsizetype kSeenKeys = 16384;  // per generation of keys seen once
+    static constexpr qsizetype kSeenKeys = 16384;  // per generation of keys not yet kept
+    static constexpr int kAdmitAfter = 2;          // times a key came before it is kept
+    static constexpr qsizetype kSequences = 64;
     static constexpr qsizetype kRecentRounds = 4;
 
   private:
@@ -55,6 +62,8 @@ class GroupCache {
     QHash<QByteArray, Nodes::iterator> index_;
     qsizetype bytes_ = 0;
     quint64 uses_ = 0;  // counts the finds
-    QSet<size_t> seen_;
-    QSet<size_t> seenBefore_;
+    // How often each key not kept came, newer and older generation.
+    QHash<size_t, int> seen_;
+    QHash<size_t, int> seenBefore_;
+    QHash<size_t, std::vector<size_t>> sequences_;
 };

@@ -7,6 +7,7 @@
 #include "platform/EventGuard.h"
 #include "platform/ListBoxCellEditor.h"
 #include "platform/PainterGraphics.h"
+#include "platform/TextCache.h"
 #include "platform/VisibleText.h"
 
 ListBoxDelegate::ListBoxDelegate(DesktopListBox& list) : QStyledItemDelegate(&list), list_(list) {}
@@ -34,21 +35,6 @@ bool ListBoxDelegate::paintHooks(QPainter& painter, const QRect& cell, const QMo
         return false;
     }
     const QFont& font = cellFont(painter);
-    // Where the list would put the text: its usual margin, baseline centred in height (for
-    // a text too long for the cell, where the end that the cell shows would start).
-    int x = 4;
-    int y = 0;
-    if (list_.PaintCellText && index.isValid()) {
-        const QFontMetrics fm(font);
-        const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-        if (alignment & Qt::AlignRight) {
-            const QString shown =
-                VisibleTail(index.data().toString(), cell.width(),
-                            [&fm](const QString& chunk) { return fm.horizontalAdvance(chunk); });
-            x = cell.width() - fm.horizontalAdvance(shown) - 4;
-        }
-        y = (cell.height() + fm.ascent() - fm.descent()) / 2;
-    }
 
     // Both hooks draw with the cell's top left corner as origin, clipped to the cell.
     painter.save();
@@ -65,6 +51,19 @@ bool ListBoxDelegate::paintHooks(QPainter& painter, const QRect& cell, const QMo
     if (list_.PaintCellText && index.isValid()) {
         painter.setTransform(origin);
         PainterGraphics g(painter, cell.width(), cell.height(), font);
+        // Where the list would put the text: its usual margin, baseline centred in height
+        // (for a text too long for the cell, where the end that the cell shows would
+        // start). The context keeps the widths it measured from paint to paint.
+        const QFontMetrics fm(font);
+        int x = 4;
+        const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        if (alignment & Qt::AlignRight) {
+            const QString shown =
+                VisibleTail(index.data().toString(), cell.width(),
+                            [&g](const QString& chunk) { return g.TextWidth(chunk); });
+            x = cell.width() - qRound(g.TextWidth(shown)) - 4;
+        }
+        const int y = (cell.height() + fm.ascent() - fm.descent()) / 2;
         handled = Guarded(
             "PaintCellText", [&] { return list_.PaintCellText(g, row, column, x, y); }, false);
     }
@@ -87,7 +86,37 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyleOptionViewItem plain(option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     plain.font = list_.font();
-    QStyledItemDelegate::paint(painter, plain, index);
+    paintPlain(*painter, plain, index);
+}
+
+void ListBoxDelegate::paintPlain(QPainter& painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    // The style lays the text out and shapes it on every paint; a cell painted the same
+    // way again and again is kept as a picture instead (see GroupCache).
+    const QVariant check = index.data(Qt::CheckStateRole);
+    GraphicsKey key;
+    key << QStringLiteral("plain cell") << index.data().toString()
+        << static_cast<double>(check.isValid() ? check.toInt() : -1)
+        << static_cast<double>(index.data(Qt::TextAlignmentRole).toInt())
+        << static_cast<double>(index.flags().toInt()) << static_cast<double>(option.state.toInt())
+        << static_cast<double>(option.direction) << static_cast<double>(option.textElideMode)
+        << static_cast<double>(option.viewItemPosition)
+        << static_cast<double>(reinterpret_cast<quintptr>(list_.style()))
+        << static_cast<double>(option.palette.cacheKey() >> 32)
+        << static_cast<double>(option.palette.cacheKey() & 0xffffffff)
+        << TextCache::instance().fontKey(option.font);
+    const QRect cell = option.rect;
+    painter.save();
+    painter.translate(cell.topLeft());
+    {
+        PainterGraphics g(painter, cell.width(), cell.height(), option.font);
+        g.DrawGroup(key, QRectF(0, 0, cell.width(), cell.height()), [&](Graphics& c) {
+            QStyleOptionViewItem placed(option);
+            placed.rect = QRect(0, 0, cell.width(), cell.height());
+            QStyledItemDelegate::paint(&static_cast<PainterGraphics&>(c).painter(), placed, index);
+        });
+    }
+    painter.restore();
 }
 
 void ListBoxDelegate::initStyleOption(QStyleOptionViewItem* option,

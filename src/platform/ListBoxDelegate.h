@@ -43,6 +43,9 @@ class ListBoxDelegate : public QStyledItemDelegate {
     bool paintHooks(QPainter& painter, const QRect& cell, const QModelIndex& index, int row,
                     int column) const;
     const QFont& cellFont(const QPainter& painter) const;
+    // The style's own painting of a cell's text or checkbox.
+    void paintPlain(QPainter& painter, const QStyleOptionViewItem& option,
+                    const QModelIndex& index) const;
 
     DesktopListBox& list_;
     mutable QFont fontOf_;

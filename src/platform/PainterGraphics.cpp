@@ -23,55 +23,6 @@ bool oneLine(const QString& text) {
     return true;
 }
 
-// The pixels around a group's picture that show whether it stayed within its bounds.
-constexpr int kGroupMargin = 2;
-// Groups are kept only within this many pixels of the device origin.
-const QRectF kGroupLimit(-1e6, -1e6, 2e6, 2e6);
-
-// Fills of outlines up to this size (logical pixels) and number of corners are kept.
-constexpr double kSmallOutlineSize = 32;
-constexpr qsizetype kSmallOutlineCorners = 8;
-
-// The smallest rectangle that holds every pixel of the image that is not fully
-// transparent.
-QRect paintedRect(const QImage& image) {
-    int left = image.width();
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && qAlpha(line[first]) == 0) {
-            ++first;
-        }
-        if (first == image.width()) {
-            continue;
-        }
-        int last = image.width() - 1;
-        while (qAlpha(line[last]) == 0) {
-            --last;
-        }
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = top < 0 ? y : top;
-        bottom = y;
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-bool opaque(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 bool finite(std::initializer_list<double> values) {
     for (double v : values) {
         if (!std::isfinite(v)) {
@@ -99,6 +50,9 @@ PainterGraphics::PainterGraphics(QPainter& painter, double width, double height,
 }
 
 PainterGraphics::~PainterGraphics() {
+    if (painter_.isActive()) {
+        flushPending();
+    }
     if (ownClip_ && painter_.isActive()) {
         painter_.setClipping(false);
     }
@@ -211,6 +165,7 @@ void PainterGraphics::beginFill() {
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    flushPending();
     if (!finite({x1, y1, x2, y2})) {
         return;
     }
@@ -225,6 +180,7 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void PainterGraphics::DrawRectangle(double x, double y, double w, double h) {
+    flushPending();
     if (!finite({x, y, w, h})) {
         return;
     }
@@ -233,6 +189,7 @@ void PainterGraphics::DrawRectangle(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::FillRectangle(double x, double y, double w, double h) {
+    flushPending();
     if (!finite({x, y, w, h})) {
         return;
     }
@@ -242,6 +199,7 @@ void PainterGraphics::FillRectangle(double x, double y, double w, double h) {
 
 void PainterGraphics::DrawRoundRectangle(double x, double y, double w, double h, double arcWidth,
                                          double arcHeight) {
+    flushPending();
     if (!finite({x, y, w, h, arcWidth, arcHeight})) {
         return;
     }
@@ -252,6 +210,7 @@ void PainterGraphics::DrawRoundRectangle(double x, double y, double w, double h,
 
 void PainterGraphics::FillRoundRectangle(double x, double y, double w, double h, double arcWidth,
                                          double arcHeight) {
+    flushPending();
     if (!finite({x, y, w, h, arcWidth, arcHeight})) {
         return;
     }
@@ -260,6 +219,7 @@ void PainterGraphics::FillRoundRectangle(double x, double y, double w, double h,
 }
 
 void PainterGraphics::DrawOval(double x, double y, double w, double h) {
+    flushPending();
     if (!finite({x, y, w, h})) {
         return;
     }
@@ -268,6 +228,7 @@ void PainterGraphics::DrawOval(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::FillOval(double x, double y, double w, double h) {
+    flushPending();
     if (!finite({x, y, w, h})) {
         return;
     }
@@ -276,6 +237,7 @@ void PainterGraphics::FillOval(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::DrawPath(const GraphicsPath& path) {
+    flushPending();
     if (!path.IsFinite()) {
         return;
     }
@@ -284,6 +246,7 @@ void PainterGraphics::DrawPath(const GraphicsPath& path) {
 }
 
 void PainterGraphics::FillPath(const GraphicsPath& path) {
+    flushPending();
     if (!path.IsFinite()) {
         return;
     }
@@ -300,27 +263,12 @@ void PainterGraphics::FillPath(const GraphicsPath& path) {
         }
         corners.append(QPointF(e.x, e.y));
     }
-    const auto fill = [&corners, &p](PainterGraphics& g) {
-        g.beginFill();
-        g.painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
-    };
-    // Filling even a small outline, such as an arrow head, costs several times drawing
-    // its picture.
-    const QRectF box = p.controlPointRect();
-    if (corners.size() > kSmallOutlineCorners || box.width() > kSmallOutlineSize ||
-        box.height() > kSmallOutlineSize) {
-        fill(*this);
-        return;
-    }
-    GraphicsKey key;
-    key << QStringLiteral("outline") << static_cast<double>(p.fillRule());
-    for (const QPointF& corner : corners) {
-        key << corner.x() << corner.y();
-    }
-    DrawGroup(key, box, [&fill](Graphics& c) { fill(static_cast<PainterGraphics&>(c)); });
+    beginFill();
+    painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()), p.fillRule());
 }
 
 void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
+    flushPending();
     if (!finite({x, y, w, h})) {
         return;
     }
@@ -331,6 +279,7 @@ void PainterGraphics::ClearRectangle(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::DrawPicture(const Picture& picture, double x, double y) {
+    flushPending();
     if (!finite({x, y})) {
         return;
     }
@@ -339,6 +288,7 @@ void PainterGraphics::DrawPicture(const Picture& picture, double x, double y) {
 }
 
 void PainterGraphics::DrawText(const QString& text, double x, double y, double wrapWidth) {
+    flushPending();
     if (!finite({x, y, wrapWidth})) {
         return;
     }
@@ -398,111 +348,4 @@ void PainterGraphics::Rotate(double radians) {
         return;
     }
     painter_.rotate(radians * 180.0 / M_PI);
-}
-
-void PainterGraphics::DrawGroup(const GraphicsKey& key, const QRectF& bounds,
-                                const std::function<void(Graphics&)>& draw) {
-    const QTransform device = painter_.deviceTransform();
-    if (inGroup_ || !finite({bounds.x(), bounds.y(), bounds.width(), bounds.height()}) ||
-        device.type() > QTransform::TxTranslate || painter_.opacity() != 1.0 ||
-        painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        draw(*this);
-        return;
-    }
-    // A group reaching far beyond any screen is drawn directly: its rectangle would not
-    // fit in whole pixel numbers.
-    const QRectF mapped = device.mapRect(bounds);
-    if (!kGroupLimit.contains(mapped)) {
-        draw(*this);
-        return;
-    }
-    // The device pixels the group may touch and a margin around them, as far as the
-    // painter shows them.
-    const QRect inner = mapped.toAlignedRect();
-    QRect area = inner.adjusted(-kGroupMargin, -kGroupMargin, kGroupMargin, kGroupMargin);
-    if (painter_.hasClipping()) {
-        area &= device.mapRect(painter_.clipBoundingRect()).toAlignedRect();
-    }
-    if (area.isEmpty()) {
-        draw(*this);
-        return;
-    }
-    GroupCache& cache = GroupCache::instance();
-    const GraphicsKey full = groupKey(key, device, area);
-    const QByteArray fullKey =
-        QByteArray::fromRawData(full.bytes().data(), static_cast<qsizetype>(full.bytes().size()));
-    const GroupCache::Entry* entry = cache.find(fullKey);
-    if (entry == nullptr) {
-        if (!cache.seenBefore(fullKey) || !cache.makeRoom(4LL * area.width() * area.height())) {
-            draw(*this);
-            return;
-        }
-        cache.insert(fullKey,
-                     drawGroupPicture(draw, device, area, inner.translated(-area.topLeft())));
-        entry = cache.find(fullKey);
-    }
-    if (entry->drawDirectly) {
-        draw(*this);
-        return;
-    }
-    if (!entry->image.isNull()) {
-        const QPoint at = area.topLeft() + entry->at;
-        painter_.drawImage(QPointF(at.x() - device.dx(), at.y() - device.dy()), entry->image);
-    }
-    setDrawingState(entry->stateAfter);
-}
-
-GraphicsKey PainterGraphics::groupKey(const GraphicsKey& key, const QTransform& device,
-                                      const QRect& area) {
-    if (!fontKey_) {
-        fontKey_ = font_.key();
-    }
-    GraphicsKey full = key;
-    full << DrawingColor << PenSize << static_cast<double>(AntiAliased)
-         << static_cast<double>(AntiAliasMode) << static_cast<double>(LineCap)
-         << static_cast<double>(LineDash.size());
-    for (double d : LineDash) {
-        full << d;
-    }
-    full << static_cast<double>(Bold) << static_cast<double>(Italic) << FontSize << FontName
-         << *fontKey_ << static_cast<double>(dpi_)
-         << static_cast<double>(painter_.layoutDirection()) << width_ << height_ << device.dx()
-         << device.dy() << static_cast<double>(area.x()) << static_cast<double>(area.y())
-         << static_cast<double>(area.width()) << static_cast<double>(area.height());
-    return full;
-}
-
-GroupCache::Entry PainterGraphics::drawGroupPicture(const std::function<void(Graphics&)>& draw,
-                                                    const QTransform& device, const QRect& area,
-                                                    const QRect& bounds) {
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    // Fonts in points take the size they have on the painter's device.
-    const QPaintDevice* target = painter_.device();
-    image.setDotsPerMeterX(qRound(target->logicalDpiX() / 0.0254));
-    image.setDotsPerMeterY(qRound(target->logicalDpiY() / 0.0254));
-    image.fill(Qt::transparent);
-    GroupCache::Entry entry;
-    {
-        QPainter painter(&image);
-        painter.setLayoutDirection(painter_.layoutDirection());
-        painter.setTransform(
-            QTransform::fromTranslate(device.dx() - area.x(), device.dy() - area.y()));
-        PainterGraphics picture(painter, width_, height_, font_);
-        picture.inGroup_ = true;  // groups within groups are drawn as they come
-        picture.setDrawingState(drawingState());
-        draw(picture);
-        entry.stateAfter = picture.drawingState();
-    }
-    const QRect painted = paintedRect(image);
-    if (!bounds.contains(painted)) {
-        entry.drawDirectly = true;
-        return entry;
-    }
-    if (!painted.isEmpty()) {
-        // Only the painted pixels are kept, and opaque pictures are copied, not blended.
-        QImage kept = image.copy(painted);
-        entry.image = opaque(kept) ? kept.convertToFormat(QImage::Format_RGB32) : kept;
-        entry.at = painted.topLeft();
-    }
-    return entry;
 }

@@ -7,12 +7,16 @@
 #include "platform/GroupCache.h"
 
 // Graphics drawn with a QPainter on a widget or an image. The painter must stay active
-// for the life of this object; a painter without clipping is clipped to the context's
-// rectangle meanwhile.
+// for the life of this object: a kept opaque picture may wait for the next drawing call,
+// or for the end of this object, to be drawn. A painter without clipping is clipped to
+// the context's rectangle meanwhile.
 class PainterGraphics : public Graphics {
   public:
     PainterGraphics(QPainter& painter, double width, double height, QFont font);
     ~PainterGraphics() override;
+
+    // The painter it draws with, for the platform's own drawing within a group.
+    QPainter& painter() { return painter_; }
 
     double Width() const override { return width_; }
     double Height() const override { return height_; }
@@ -34,10 +38,12 @@ class PainterGraphics : public Graphics {
     void Translate(double dx, double dy) override;
     void Rotate(double radians) override;
     // Keeps the group's pixels when the painter only translates (device pixel ratio 1),
-    // and draws them again from the second time on. Small filled outlines are groups of
-    // their own.
+    // from the third time the group comes on (see GroupCache), and draws them then.
     void DrawGroup(const GraphicsKey& key, const QRectF& bounds,
                    const std::function<void(Graphics&)>& draw) override;
+    // Groups that came the same in the sequence's paint before are drawn in runs, each
+    // run kept as one group; the others are drawn directly.
+    void DrawGroups(const GraphicsKey& key, const std::vector<GraphicsGroup>& groups) override;
 
   protected:
     QFont baseFont() const override { return font_; }
@@ -62,6 +68,18 @@ class PainterGraphics : public Graphics {
     // null the first time and when it does not fit one line.
     const QList<QGlyphRun>* glyphRuns(const QFont& font, const QString& text);
     std::optional<QList<QGlyphRun>> layOut(const QFont& font, const QString& text) const;
+    // Shows a kept picture at its place in device pixels: an opaque one waits for what
+    // comes next, which may be merged into it; a pending one is drawn first unless the
+    // picture is merged into it.
+    void show(const QByteArray& key, const KeptPicture& picture, const QPoint& device);
+    // Puts the picture over the pending one in a kept picture of both; false when that
+    // picture is not kept (yet).
+    bool merge(const QByteArray& key, const KeptPicture& picture, const QPoint& device);
+    // Draws the pending picture; every drawing call makes this first.
+    void flushPending();
+    void drawAt(const KeptPicture& picture, const QPoint& device);
+    // Whether groups drawn under the device transformation may be kept.
+    bool keepsGroups(const QTransform& device) const;
     // The group's key with everything else its pixels depend on.
     GraphicsKey groupKey(const GraphicsKey& key, const QTransform& device, const QRect& area);
     // Draws the group into a picture of the device pixels area and keeps what it painted;
@@ -81,6 +99,13 @@ class PainterGraphics : public Graphics {
     mutable int fontId_ = 0;
     mutable int fontEpoch_ = 0;
     mutable Qt::LayoutDirection idDirection_ = Qt::LeftToRight;
+    // An opaque kept picture not drawn yet, with its key and place in device pixels.
+    struct Pending {
+        QByteArray key;
+        KeptPicture picture;
+        QPoint device;
+    };
+    std::optional<Pending> pending_;
     bool ownClip_ = false;  // the clip to the context's rectangle was set here
     bool inGroup_ = false;  // draws the picture of a group
 };

@@ -5,18 +5,34 @@ TextCache& TextCache::instance() {
     return cache;
 }
 
+const QString& TextCache::fontKey(const QFont& font) {
+    if (!keyed_ || !(keyedFont_ == font)) {
+        keyedFont_ = font;
+        keyedFontKey_ = font.key();
+        keyed_ = true;
+    }
+    return keyedFontKey_;
+}
+
 int TextCache::fontId(const QFont& font, int dpi, Qt::LayoutDirection direction) {
-    const QString key = font.key() + QLatin1Char('@') + QString::number(dpi) + QLatin1Char('/') +
+    if (lastFont_ && lastFont_->dpi == dpi && lastFont_->direction == direction &&
+        lastFont_->font == font) {
+        return lastFont_->id;
+    }
+    const QString key = fontKey(font) + QLatin1Char('@') + QString::number(dpi) + QLatin1Char('/') +
                         QString::number(static_cast<int>(direction));
     const auto found = fonts_.constFind(key);
+    int id = 0;
     if (found != fonts_.constEnd()) {
-        return *found;
+        id = *found;
+    } else {
+        if (fonts_.size() >= kMaxFonts) {
+            clear();  // the ids start again, so no entry may outlive them
+        }
+        id = static_cast<int>(fonts_.size());
+        fonts_.insert(key, id);
     }
-    if (fonts_.size() >= kMaxFonts) {
-        clear();  // the ids start again, so no entry may outlive them
-    }
-    const int id = static_cast<int>(fonts_.size());
-    fonts_.insert(key, id);
+    lastFont_ = LastFont{font, dpi, direction, id};
     return id;
 }
 
@@ -43,5 +59,6 @@ void TextCache::clear() {
     current_.clear();
     previous_.clear();
     fonts_.clear();
+    lastFont_.reset();
     ++epoch_;
 }

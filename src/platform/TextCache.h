@@ -27,6 +27,9 @@ class TextCache {
     // same for equal arguments as long as epoch() stays the same.
     int fontId(const QFont& font, int dpi, Qt::LayoutDirection direction);
     int epoch() const { return epoch_; }
+    // QFont::key of the font; the key of the font asked for last is kept, as the cells of
+    // a table ask for the same font again and again.
+    const QString& fontKey(const QFont& font);
     // The entry of the text in the font fontId gave; empty the first time. The reference
     // holds until the next call.
     Entry& entry(int fontId, const QString& text);
@@ -41,5 +44,15 @@ class TextCache {
     QHash<Key, Entry> current_;
     QHash<Key, Entry> previous_;
     QHash<QString, int> fonts_;
+    QFont keyedFont_;  // the font fontKey was asked for last, and its key
+    QString keyedFontKey_;
+    bool keyed_ = false;
+    struct LastFont {  // the arguments fontId was called with last, and its answer
+        QFont font;
+        int dpi;
+        Qt::LayoutDirection direction;
+        int id;
+    };
+    std::optional<LastFont> lastFont_;
     int epoch_ = 0;  // counts the clears, which renumber the fonts
 };

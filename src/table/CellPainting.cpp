@@ -1,6 +1,8 @@
 // The force table's look: striped rows, the selection tint, input boxes and name boxes
 // in the force's colour; the selection mirror for the diagrams; cell tooltips.
 
+#include <optional>
+
 #include "app/Vektrano.h"
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
@@ -44,32 +46,19 @@ bool Vektrano::ListBox1_PaintCellBackground(DesktopListBox& list, Graphics& g, i
     const double w = g.Width();
     const double h = g.Height();
     const bool odd = row % 2 == 1;
+    const bool selected = row == list.SelectedRowIndex();
 
-    g.DrawingColor = odd ? Color::White() : kStripe;
-    g.FillRectangle(0, 0, w, h);
-    if (!odd) {
-        g.DrawingColor = DarkerColor(kStripeLine, 0.2);
-        g.DrawLine(0, 0, w, 0);
-        g.DrawLine(0, h - 1, w, h - 1);
-    }
-    if (row == list.SelectedRowIndex()) {
-        g.DrawingColor = kSelectionTint;
-        g.FillRectangle(0, 0, w, h);
-    }
-
+    // What the cell shows besides its stripe: an input box, or the name's box.
+    bool inputBox = false;
+    std::optional<QRectF> nameBox;
+    Color box = odd ? Color::White() : kNameBoxEven;
     if (IsInputColumn(column)) {
         try {
-            if (row < list.RowCount() && column < list.ColumnCount()) {
-                g.DrawingColor = kInputBox;
-                g.FillRoundRectangle(2, 2, w - 4, h - 4, 10, 10);
-                g.DrawingColor = DarkerColor(kInputBox, 0.4);
-                g.DrawRoundRectangle(2, 2, w - 4, h - 4, 10, 10);
-            }
+            inputBox = row < list.RowCount() && column < list.ColumnCount();
         } catch (const OutOfBoundsException&) {
             // The row went away while it was painted: it keeps what it has.
         }
     } else if (column == 0) {
-        Color box = odd ? Color::White() : kNameBoxEven;
         try {
             if (row < list.RowCount()) {
                 const QVariant tag = list.RowTagAt(row);
@@ -83,17 +72,48 @@ bool Vektrano::ListBox1_PaintCellBackground(DesktopListBox& list, Graphics& g, i
         try {
             if (row < list.RowCount() && list.ColumnCount() > 0) {
                 const QString name = shownHead(g, list.CellTextAt(row, 0));
-                const double nameWidth = g.TextWidth(name);
-                const double lineHeight = g.TextHeight();
-                g.DrawingColor = box;
-                g.FillRoundRectangle(5, 5, nameWidth + 8, lineHeight + 8, 10, 10);
-                g.DrawingColor = DarkerColor(box, 0.5);
-                g.DrawRoundRectangle(5, 5, nameWidth + 8, lineHeight + 8, 10, 10);
+                nameBox = QRectF(5, 5, g.TextWidth(name) + 8, g.TextHeight() + 8);
             }
         } catch (const OutOfBoundsException&) {
             // As above: the row went away.
         }
     }
+
+    // Cells of the same look are drawn alike: the backend may keep their pixels.
+    GraphicsKey key;
+    key << QStringLiteral("cell background") << w << h << static_cast<double>(odd)
+        << static_cast<double>(selected) << static_cast<double>(inputBox) << box
+        << static_cast<double>(nameBox.has_value());
+    if (nameBox) {
+        key << nameBox->width() << nameBox->height();
+    }
+    g.DrawGroup(key, QRectF(0, 0, w, h), [&](Graphics& c) {
+        c.DrawingColor = odd ? Color::White() : kStripe;
+        c.FillRectangle(0, 0, w, h);
+        if (!odd) {
+            c.DrawingColor = DarkerColor(kStripeLine, 0.2);
+            c.DrawLine(0, 0, w, 0);
+            c.DrawLine(0, h - 1, w, h - 1);
+        }
+        if (selected) {
+            c.DrawingColor = kSelectionTint;
+            c.FillRectangle(0, 0, w, h);
+        }
+        if (inputBox) {
+            c.DrawingColor = kInputBox;
+            c.FillRoundRectangle(2, 2, w - 4, h - 4, 10, 10);
+            c.DrawingColor = DarkerColor(kInputBox, 0.4);
+            c.DrawRoundRectangle(2, 2, w - 4, h - 4, 10, 10);
+        }
+        if (nameBox) {
+            c.DrawingColor = box;
+            c.FillRoundRectangle(nameBox->x(), nameBox->y(), nameBox->width(), nameBox->height(),
+                                 10, 10);
+            c.DrawingColor = DarkerColor(box, 0.5);
+            c.DrawRoundRectangle(nameBox->x(), nameBox->y(), nameBox->width(), nameBox->height(),
+                                 10, 10);
+        }
+    });
     return true;
 }
 
