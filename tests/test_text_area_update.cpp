@@ -1,8 +1,8 @@
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 
 #include "platform/DesktopTextArea.h"
 #include "platform/LineChanges.h"
