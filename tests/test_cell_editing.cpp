@@ -209,6 +209,10 @@ void CellEditingTest::wheelStep_data() {
     QTest::newRow("angle 359.75 up") << 2 << "359.75" << 1 << false << "0.75";
     QTest::newRow("angle sideways only") << 2 << "725" << 0 << false << "5";
     QTest::newRow("angle to zero with fraction") << 2 << "-361.0" << 1 << false << "0.0";
+    QTest::newRow("infinite force stays") << 1 << "1e999" << 1 << false << "1e999";
+    QTest::newRow("infinite angle stays") << 2 << "-1e999" << 1 << false << "-1e999";
+    QTest::newRow("infinite position to the bound") << 9 << "1e999" << 1 << false << "100000";
+    QTest::newRow("force below minus infinity to 0") << 1 << "-1e999" << -1 << false << "0";
     QTest::newRow("name") << 0 << "F1" << 1 << false << "";
     QTest::newRow("computed") << 5 << "0.5" << 1 << false << "";
     QTest::newRow("empty") << 1 << "" << 1 << false << "";
