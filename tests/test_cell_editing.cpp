@@ -38,6 +38,7 @@ class CellEditingTest : public QObject {
     void newForceIsComputedWhenItsEditEnds();
     void pasteKeepsWhatTheFilterTakes();
     void editMenuShortcutsActOnTheEditor();
+    void editMenuDeleteRemovesTheSelection();
     void wheelStepsTheCellUnderThePointer();
     void wheelDeclinesWhereItHasNothingToStep();
     void escapeClearsTheSelection();
@@ -397,6 +398,29 @@ void CellEditingTest::editMenuShortcutsActOnTheEditor() {
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(copies.count(), 2);
+}
+
+// The Edit menu's Delete removes the selected text of the open editor, although the
+// Delete key typed into a number cell is refused.
+void CellEditingTest::editMenuDeleteRemovesTheSelection() {
+    WindowFixture w;
+    DesktopListBox& list = forceTable(w.window());
+    QApplication::setActiveWindow(&w.window());
+    QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+    QAction* clear = w->menuBar()->findChild<QAction*>(QStringLiteral("EditClear"));
+    QVERIFY(clear != nullptr);
+
+    list.EditCellAt(1, 1);  // "2.5"
+    QLineEdit* cell = editor(list);
+    QVERIFY(cell != nullptr && cell->hasFocus());
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QStringLiteral("2.5"));
+    cell->setSelection(1, 2);
+    clear->trigger();
+    QCOMPARE(cell->text(), QStringLiteral("2"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTRY_VERIFY(list.ActiveTextControl() == nullptr);
+    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("2"));
 }
 
 void CellEditingTest::wheelStepsTheCellUnderThePointer() {
