@@ -38,6 +38,7 @@ class CellEditingTest : public QObject {
     void newForceIsComputedWhenItsEditEnds();
     void pasteKeepsWhatTheFilterTakes();
     void editMenuShortcutsActOnTheEditor();
+    void editMenuDeleteRemovesTheSelection();
     void wheelStepsTheCellUnderThePointer();
     void wheelDeclinesWhereItHasNothingToStep();
     void escapeClearsTheSelection();
@@ -209,6 +210,10 @@ void CellEditingTest::wheelStep_data() {
     QTest::newRow("angle 359.75 up") << 2 << "359.75" << 1 << false << "0.75";
     QTest::newRow("angle sideways only") << 2 << "725" << 0 << false << "5";
     QTest::newRow("angle to zero with fraction") << 2 << "-361.0" << 1 << false << "0.0";
+    QTest::newRow("infinite force stays") << 1 << "1e999" << 1 << false << "1e999";
+    QTest::newRow("infinite angle stays") << 2 << "-1e999" << 1 << false << "-1e999";
+    QTest::newRow("infinite position to the bound") << 9 << "1e999" << 1 << false << "100000";
+    QTest::newRow("force below minus infinity to 0") << 1 << "-1e999" << -1 << false << "0";
     QTest::newRow("name") << 0 << "F1" << 1 << false << "";
     QTest::newRow("computed") << 5 << "0.5" << 1 << false << "";
     QTest::newRow("empty") << 1 << "" << 1 << false << "";
@@ -393,6 +398,29 @@ void CellEditingTest::editMenuShortcutsActOnTheEditor() {
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(copies.count(), 2);
+}
+
+// The Edit menu's Delete removes the selected text of the open editor, although the
+// Delete key typed into a number cell is refused.
+void CellEditingTest::editMenuDeleteRemovesTheSelection() {
+    WindowFixture w;
+    DesktopListBox& list = forceTable(w.window());
+    QApplication::setActiveWindow(&w.window());
+    QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+    QAction* clear = w->menuBar()->findChild<QAction*>(QStringLiteral("EditClear"));
+    QVERIFY(clear != nullptr);
+
+    list.EditCellAt(1, 1);  // "2.5"
+    QLineEdit* cell = editor(list);
+    QVERIFY(cell != nullptr && cell->hasFocus());
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QStringLiteral("2.5"));
+    cell->setSelection(1, 2);
+    clear->trigger();
+    QCOMPARE(cell->text(), QStringLiteral("2"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTRY_VERIFY(list.ActiveTextControl() == nullptr);
+    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("2"));
 }
 
 void CellEditingTest::wheelStepsTheCellUnderThePointer() {

@@ -491,6 +491,9 @@ void ForceTableTest::reversal_data() {
                            << "";
     QTest::newRow("umlauts") << "Kräfte"
                              << "etfärK";
+    QTest::newRow("characters beyond 16 bits stay whole")
+        << QString::fromUtf16(u"a\U0001D405b\U0001F600")
+        << QString::fromUtf16(u"\U0001F600b\U0001D405a");
 }
 
 void ForceTableTest::reversal() {

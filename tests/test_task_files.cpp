@@ -240,6 +240,7 @@ class TaskFilesTest : public QObject {
     void failedSaveKeepsTheOldFile();
     void savingInAFolderClosedToNewFiles_data();
     void savingInAFolderClosedToNewFiles();
+    void failedSaveInPlaceKeepsTheOldFile();
 
     void randomTaskStaysSilent_data();
     void randomTaskStaysSilent();
@@ -652,6 +653,46 @@ void TaskFilesTest::savingInAFolderClosedToNewFiles() {
         }
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), old.isEmpty() ? 0 : 1);
+}
+
+// Written in place, a save that fails halfway puts the old content back: the file is
+// never left half-written.
+void TaskFilesTest::failedSaveInPlaceKeepsTheOldFile() {
+    QVERIFY2(fileSizeSignalIgnored(), "a file over the size limit would end the program");
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("aufgabe.csv"));
+    const QByteArray old = kHeader.toUtf8() + "\n1,2,Checked,3,4\n";
+    writeFile(target, old);
+    WindowFixture w;
+    importPath(w.window(), fixture(QStringLiteral("two_rows.csv")));
+    for (int i = 0; i < 20; ++i) {
+        w->ErstelleKraftEinwirkend();
+    }
+    {
+        const ClosedFolder closed(folder.path());
+        const PermissionsApply permissions;
+        QFile probe(folder.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this process may add files to any folder");
+        }
+        const FileSizeLimit limit(200);
+        savePath(w.window(), target);
+    }
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY2(w.services.messages[0].startsWith(kSaveError), qPrintable(w.services.messages[0]));
+    QCOMPARE(readFile(target), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"aufgabe.csv"});
+
+    // A shorter table written in place leaves nothing of the longer old content behind.
+    w->LöscheListbox();
+    {
+        const ClosedFolder closed(folder.path());
+        const PermissionsApply permissions;
+        savePath(w.window(), target);
+    }
+    QCOMPARE(w.services.messages.last(), kSaved);
+    QCOMPARE(readFile(target), kHeader.toUtf8() + "\n");
 }
 
 void TaskFilesTest::randomTaskStaysSilent_data() {

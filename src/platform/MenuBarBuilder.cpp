@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -21,6 +22,14 @@ void runEditCommand(const QString& name) {
         return;
     }
     if (name == QLatin1String("EditClear")) {
+        // A line editor removes its selection directly: its key filter may refuse the
+        // Delete key itself.
+        if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+            if (!line->isReadOnly() && line->hasSelectedText()) {
+                line->del();
+            }
+            return;
+        }
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(focus, &press);
         return;

@@ -1,9 +1,13 @@
 #include "platform/TextStreams.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Errors.h"
 #include "platform/FolderItem.h"
@@ -176,17 +180,45 @@ void TextInputStream::Close() {
 
 TextOutputStream::TextOutputStream(const QString& path) : file_(path) {}
 
+TextOutputStream::~TextOutputStream() {
+    putBackInPlace();
+}
+
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file) {
-    std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file.NativePath()));
-    // A folder that takes no new file gets no temporary file either: a target that may
-    // be written is then written in place.
-    stream->file_.setDirectWriteFallback(true);
+    const QString path = file.NativePath();
+    std::unique_ptr<TextOutputStream> stream(new TextOutputStream(path));
     // Unbuffered, so that every write reports what reached the file: the device's own
     // buffer drops the rest of a short write without a word.
-    if (!stream->file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw IOException(stream->file_.errorString());
+    if (stream->file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return stream;
+    }
+    // A folder that takes no new file gets no temporary file either: a target that may
+    // be written is then written in place.
+    const QString reason = stream->file_.errorString();
+    if (!stream->openInPlace(path)) {
+        throw IOException(reason);
     }
     return stream;
+}
+
+// Opens an existing target for writing over it without cutting it short first, and keeps
+// its content, so that a failure can put it back without needing more room on the disk.
+bool TextOutputStream::openInPlace(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    inPlace_.setFileName(path);
+    if (!inPlace_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        return false;
+    }
+    old_ = inPlace_.readAll();
+    if (inPlace_.error() != QFileDevice::NoError || old_.size() != inPlace_.size() ||
+        !inPlace_.seek(0)) {
+        inPlace_.close();
+        return false;
+    }
+    writingInPlace_ = true;
+    return true;
 }
 
 void TextOutputStream::WriteLine(const QString& line) {
@@ -199,21 +231,55 @@ void TextOutputStream::WriteLine(const QString& line) {
 
 void TextOutputStream::Close() {
     writePending();
+    if (writingInPlace_) {
+        closeInPlace();
+        return;
+    }
     if (!file_.commit()) {
         throw IOException(file_.errorString());
     }
 }
 
 void TextOutputStream::writePending() {
+    QFileDevice& out = writingInPlace_ ? static_cast<QFileDevice&>(inPlace_) : file_;
     qsizetype done = 0;
     while (done < pending_.size()) {
         // A short write is followed by another, which fails with the reason.
-        const qint64 written = file_.write(pending_.constData() + done, pending_.size() - done);
+        const qint64 written = out.write(pending_.constData() + done, pending_.size() - done);
         if (written <= 0) {
             pending_.clear();
-            throw IOException(file_.errorString());
+            const QString reason = out.errorString();
+            putBackInPlace();
+            throw IOException(reason);
         }
         done += static_cast<qsizetype>(written);
+        written_ += written;
     }
     pending_.clear();
+}
+
+void TextOutputStream::closeInPlace() {
+    // Errors that the disk reports late show at the sync; the old content is cut off last.
+    const bool synced = ::fsync(inPlace_.handle()) == 0;
+    const QString reason = synced ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (!synced || !inPlace_.resize(written_)) {
+        const QString message = synced ? inPlace_.errorString() : reason;
+        putBackInPlace();
+        throw IOException(message);
+    }
+    finished_ = true;
+    inPlace_.close();
+}
+
+void TextOutputStream::putBackInPlace() {
+    if (!writingInPlace_ || finished_) {
+        return;
+    }
+    finished_ = true;
+    // The file was never cut short, so the old content goes back over bytes it has.
+    if (inPlace_.seek(0)) {
+        inPlace_.write(old_);
+        inPlace_.resize(old_.size());
+    }
+    inPlace_.close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 #include <memory>
@@ -38,13 +39,17 @@ class TextInputStream {
 // Writes text line by line into a new file that replaces the target only when Close
 // has written and flushed everything; before that, and after any failure, an existing
 // target stays as it was. Where the folder takes no new file, an existing target that
-// may be written is written in place instead, and a failure leaves it with what was
-// written so far. Text is UTF-8 with LF line ends.
+// may be read and written is written in place instead; a failure there puts its old
+// content back. Text is UTF-8 with LF line ends.
 class TextOutputStream {
   public:
     // Starts a new file at the target's path. Throws IOException with the system's
     // message when it cannot be made (no such folder, a folder in the way, no right).
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file);
+    // Without a successful Close, a target written in place gets its old content back.
+    ~TextOutputStream();
+    TextOutputStream(const TextOutputStream&) = delete;
+    TextOutputStream& operator=(const TextOutputStream&) = delete;
 
     // Adds one line and its line end. Throws IOException on a write failure.
     void WriteLine(const QString& line);
@@ -54,8 +59,16 @@ class TextOutputStream {
 
   private:
     explicit TextOutputStream(const QString& path);
+    bool openInPlace(const QString& path);
     void writePending();
+    void closeInPlace();
+    void putBackInPlace();
 
     QSaveFile file_;
+    QFile inPlace_;  // the target itself, when the folder takes no new file
+    bool writingInPlace_ = false;
+    bool finished_ = false;  // Close went through, or the old content is back
+    QByteArray old_;         // the target's content before, to put back on failure
+    qint64 written_ = 0;
     QByteArray pending_;
 };

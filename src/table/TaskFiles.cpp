@@ -140,6 +140,13 @@ QString Vektrano::lolStringRueckwaerts(const QString& text) const {
     QString reversed;
     reversed.reserve(text.size());
     for (qsizetype i = text.size(); i >= 1; --i) {
+        // A character beyond 16 bits is a surrogate pair: it keeps its two halves in order.
+        if (i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate()) {
+            reversed.append(text.at(i - 2));
+            reversed.append(text.at(i - 1));
+            --i;
+            continue;
+        }
         reversed.append(text.at(i - 1));
     }
     return reversed;

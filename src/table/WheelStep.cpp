@@ -41,6 +41,11 @@ std::optional<QString> WheelSteppedText(int column, const QString& text, int del
         v -= step;
     }
     v = bounded(column, v);
+    if (!std::isfinite(v)) {
+        // An infinite force or angle has no next value: writing "inf" or "nan" would turn
+        // it into a text that reads as 0.
+        return text;
+    }
     if (v == 0) {
         v = 0;  // no "-0"
     }

@@ -11,7 +11,8 @@ class DesktopListBox;
 // The value moves by 1, or 10 with the Control key, up for a positive deltaY and down
 // for a negative one (0 leaves it, but still bounds it). A force stays at 0 or above,
 // a position within -100000 to 100000, and an angle is wrapped into 0 to below 360 with
-// its fraction kept. The new text has as many fraction digits as the old one.
+// its fraction kept. The new text has as many fraction digits as the old one. A value
+// that stays infinite (a force or an angle of "1e999") keeps its text.
 std::optional<QString> WheelSteppedText(int column, const QString& text, int deltaY, bool control);
 
 // The input cell of the force table under the point (x, y), in the table's coordinates,
