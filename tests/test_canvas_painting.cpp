@@ -1,6 +1,6 @@
 // The canvas paint: its four layers, the watermark tiling, the results box, paints of
-// tables with values that are not finite, a few pixels through the real painter, and the
-// repaint that follows every change a student makes.
+// tables with values that are not finite, a few pixels through the real painter, the
+// repaint that follows every change a student makes, and kept pictures after such a change.
 
 #include <QApplication>
 #include <QGuiApplication>
