@@ -1,14 +1,17 @@
 // The canvas paint: its four layers, the watermark tiling, the results box, paints of
-// tables with values that are not finite, a few pixels through the real painter, and the
-// repaint that follows every change a student makes.
+// tables with values that are not finite, a few pixels through the real painter, the
+// repaint that follows every change a student makes, and kept pictures after such a change.
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "calc/ForceCalculation.h"
@@ -18,13 +21,16 @@
 #include "diagrams/Watermark.h"
 #include "platform/DesktopCanvas.h"
 #include "platform/DesktopListBox.h"
+#include "platform/DesktopMenuItem.h"
 #include "platform/FolderItem.h"
 #include "platform/PainterGraphics.h"
+#include "platform/Timer.h"
 #include "support/ForceRows.h"
 #include "support/RecordedCall.h"
 #include "support/RecordingGraphics.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
+#include "toolbar/Toolbar1.h"
 
 namespace {
 
@@ -64,6 +70,54 @@ QStringList texts(const QList<RecordedCall>& calls) {
     return found;
 }
 
+// The painter backend with every group drawn call by call, never from a kept picture.
+class UnkeptGraphics : public PainterGraphics {
+  public:
+    using PainterGraphics::PainterGraphics;
+    void DrawGroup(const GraphicsKey&, const QRectF&,
+                   const std::function<void(Graphics&)>& draw) override {
+        draw(*this);
+    }
+    void DrawGroups(const GraphicsKey&, const std::vector<GraphicsGroup>& groups) override {
+        for (const GraphicsGroup& group : groups) {
+            group.draw(*this);
+        }
+    }
+};
+
+// The whole canvas painted by the real backend, kept pictures allowed or not.
+QImage paintCanvas(Vektrano& w, bool kept) {
+    DesktopCanvas* canvas = w.Canvas1();
+    QImage image(canvas->Width(), canvas->Height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    if (kept) {
+        PainterGraphics g(painter, canvas->Width(), canvas->Height(), canvas->font());
+        w.Canvas1_Paint(*canvas, g, {});
+    } else {
+        UnkeptGraphics g(painter, canvas->Width(), canvas->Height(), canvas->font());
+        w.Canvas1_Paint(*canvas, g, {});
+    }
+    painter.end();
+    return image;
+}
+
+// How many pixels differ by more than 2 in a colour channel.
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))}) > 2) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ResultantValues)
@@ -95,6 +149,8 @@ class CanvasPaintingTest : public QObject {
 
     void everyChangeRepaintsTheCanvas_data();
     void everyChangeRepaintsTheCanvas();
+    void keptPicturesFollowEveryChange_data();
+    void keptPicturesFollowEveryChange();
 
   private:
     void sizeCanvas(int width, int height);
@@ -531,6 +587,95 @@ void CanvasPaintingTest::everyChangeRepaintsTheCanvas() {
     const QString after = shown.at(shown.indexOf(QStringLiteral("Summe Fx und Fy:")) + 1);
     QCOMPARE(after, ResultsBoxValues(CurrentResults(w), w.Dezimalstellen).first());
     QVERIFY(after != before);
+}
+
+void CanvasPaintingTest::keptPicturesFollowEveryChange_data() {
+    QTest::addColumn<bool>("polygon");
+    QTest::addColumn<int>("change");
+    const char* const changes[] = {
+        "force edited",  "angle edited",   "reference angle checked", "row selected", "row removed",
+        "font size 30",  "no decimals",    "canvas resized",          "zoomed",       "panned",
+        "table cleared", "move-mode tick", "diagram switched",
+    };
+    for (bool polygon : {false, true}) {
+        for (int change = 0; change < static_cast<int>(std::size(changes)); ++change) {
+            QTest::addRow("%s, %s", polygon ? "force polygon" : "angle diagram", changes[change])
+                << polygon << change;
+        }
+    }
+}
+
+// Paints the canvas until its groups are kept, makes one change a user can make, and
+// paints again: what comes from kept pictures looks as the diagram drawn afresh, in the
+// first paint after the change and once the new groups are kept too.
+void CanvasPaintingTest::keptPicturesFollowEveryChange() {
+    QFETCH(bool, polygon);
+    QFETCH(int, change);
+    Vektrano& w = w_->window();
+    Toolbar1& bar = *w.Toolbar11();
+    FillForces(w, {{"10", "0"}, {"20", "90"}, {"30", "45"}, {"15", "200"}});
+    list_->SetSelectedRowIndex(1);
+    w.LagePlan = !polygon;
+    for (int i = 0; i < 3; ++i) {
+        paintCanvas(w, true);
+    }
+
+    const auto choose = [&](DesktopToolbarButton& item, const char* text) {
+        DesktopMenuItem choice(QString::fromLatin1(text));
+        w.Toolbar11_MenuItemSelected(bar, item, choice);
+    };
+    switch (change) {
+        case 0:
+            list_->SetCellTextAt(0, 1, QStringLiteral("40"));
+            w.ListBox1_CellAction(*list_, 0, 1);
+            break;
+        case 1:
+            list_->SetCellTextAt(2, 2, QStringLiteral("300"));
+            w.ListBox1_CellAction(*list_, 2, 2);
+            break;
+        case 2:
+            list_->SetCellCheckBoxStateAt(3, 3, DesktopListBox::CheckBoxStates::Checked);
+            w.BerechneWerte();
+            break;
+        case 3:
+            list_->SetSelectedRowIndex(2);
+            break;
+        case 4:
+            w.Toolbar11_Pressed(bar, *bar.ToolItemEntfernen);
+            break;
+        case 5:
+            choose(*bar.ToolItemSchriftgrösse, "30");
+            break;
+        case 6:
+            choose(*bar.ToolItemDezimal, "0");
+            break;
+        case 7:
+            sizeCanvas(700, 300);
+            break;
+        case 8:
+            w.LagePlan = false;
+            w.Canvas1_MouseWheel(*w.Canvas1(), 0, 0, 0, -1);
+            break;
+        case 9:
+            w.LagePlan = false;
+            QVERIFY(w.Canvas1_MouseDown(*w.Canvas1(), 100, 100));
+            w.Canvas1_MouseDrag(*w.Canvas1(), 160, 70);
+            break;
+        case 10:
+            w.Toolbar11_Pressed(bar, *bar.ToolItemLeeren);
+            break;
+        case 11:
+            w.Bewegen = true;
+            w.Timer1_Action(*w.Timer1());
+            break;
+        case 12:
+            w.Toolbar11_Pressed(bar, *bar.ToolItemSwitch);
+            break;
+    }
+    for (int paint = 0; paint < 4; ++paint) {
+        const QImage kept = paintCanvas(w, true);
+        QCOMPARE(differingPixels(kept, paintCanvas(w, false)), 0);
+    }
 }
 
 VEKTRANO_TEST_MAIN(CanvasPaintingTest)
