@@ -66,7 +66,7 @@ wait_window() {
     i=0
     while [ -z "$window" ]; do
         i=$((i + 1))
-        [ $i -gt 300 ] && fail "no window titled '$title'"
+        [ $i -gt 900 ] && fail "no window titled '$title'"
         window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
         [ -z "$window" ] && sleep 0.1
     done

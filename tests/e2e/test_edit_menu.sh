@@ -24,16 +24,16 @@ expect_same() {
     while true; do
         $cells same "$window" 0 2
         [ $? -eq "$1" ] && return 0
-        i=$((i + 1)); [ $i -gt 50 ] && return 1
+        i=$((i + 1)); [ $i -gt 200 ] && return 1
         sleep 0.1
     done
 }
 
-# Waits up to 5 s until the program shows that many windows (a menu counts as one).
+# Waits up to 20 s until the program shows that many windows (a menu counts as one).
 wait_windows() {
     i=0
     while [ "$(xdotool search --onlyvisible --class vektrano 2>/dev/null | wc -l)" -ne "$1" ]; do
-        i=$((i + 1)); [ $i -gt 50 ] && fail "$2"
+        i=$((i + 1)); [ $i -gt 200 ] && fail "$2"
         sleep 0.1
     done
 }

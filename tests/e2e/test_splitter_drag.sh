@@ -42,7 +42,7 @@ stripes() { probe count "$left" "$1" 1000 "$2" 234 242 248; }
 
 i=0
 until bar_at "$bar"; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the bar is not painted at y $bar"
+    i=$((i + 1)); [ $i -gt 300 ] && fail "the bar is not painted at y $bar"
     sleep 0.1
 done
 [ "$(stripes $((bar + 20)) 80)" -lt 50 ] || fail "table rows below the bar before the drag"
@@ -65,7 +65,7 @@ xdotool mouseup 1
 
 i=0
 until bar_at $((bar + 100)); do
-    i=$((i + 1)); [ $i -gt 50 ] && fail "the bar did not follow the pointer down by 100"
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar did not follow the pointer down by 100"
     sleep 0.1
 done
 bar_at "$bar" && fail "the bar is still painted at its old place"

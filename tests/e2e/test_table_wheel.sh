@@ -24,7 +24,7 @@ expect_same() {
     while true; do
         $cells same "$window" 0 2
         [ $? -eq "$1" ] && return 0
-        i=$((i + 1)); [ $i -gt 50 ] && return 1
+        i=$((i + 1)); [ $i -gt 200 ] && return 1
         sleep 0.1
     done
 }

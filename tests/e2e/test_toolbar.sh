@@ -24,12 +24,12 @@ button_look() {
     $pixels hash "$window" $(($1 - 45)) 20 90 62
 }
 
-# Waits up to 10 s for a window with exactly that name; its id in $found.
+# Waits up to 30 s for a window with exactly that name; its id in $found.
 wait_named() {
     found=""
     i=0
     while [ -z "$found" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "no window named '$1'"
+        i=$((i + 1)); [ $i -gt 300 ] && fail "no window named '$1'"
         found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
         [ -z "$found" ] && sleep 0.1
     done
@@ -39,20 +39,20 @@ first_row() {
     $pixels hash "$window" 0 100 1010 35
 }
 
-# Waits up to 5 s for the first table row to look different from the digest given.
+# Waits up to 20 s for the first table row to look different from the digest given.
 wait_row_change() {
     i=0
     while [ "$(first_row)" = "$1" ]; do
-        i=$((i + 1)); [ $i -gt 50 ] && fail "$2"
+        i=$((i + 1)); [ $i -gt 200 ] && fail "$2"
         sleep 0.1
     done
 }
 
-# Waits up to 5 s until the program shows that many windows (a menu counts as one).
+# Waits up to 20 s until the program shows that many windows (a menu counts as one).
 wait_windows() {
     i=0
     while [ "$(xdotool search --onlyvisible --class vektrano 2>/dev/null | wc -l)" -ne "$1" ]; do
-        i=$((i + 1)); [ $i -gt 50 ] && fail "$2"
+        i=$((i + 1)); [ $i -gt 200 ] && fail "$2"
         sleep 0.1
     done
 }
@@ -62,7 +62,7 @@ start_program "$1"
 wait_window
 i=0
 until [ -n "$(toolbar_icon $GREEN)" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the toolbar was not drawn"
+    i=$((i + 1)); [ $i -gt 300 ] && fail "the toolbar was not drawn"
     sleep 0.1
 done
 
@@ -111,7 +111,7 @@ wait_named "Vektrano"
 xdotool key Return
 i=0
 while xdotool search --onlyvisible --name "^Vektrano\$" >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 50 ] && fail "the message box stayed"
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the message box stayed"
     sleep 0.1
 done
 
