@@ -37,8 +37,9 @@ start_x() {
         command -v "$tool" >/dev/null 2>&1 || fail "missing $tool"
     done
     # The server takes the first free display itself and writes its number when it
-    # accepts connections: tests running side by side never share one.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$e2e_tmp/display" \
+    # accepts connections: tests running side by side never share one. It never resets
+    # when its last client leaves, which would turn away the program starting next.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$e2e_tmp/display" \
         >/dev/null 2>&1 &
     xvfb=$!
     i=0
@@ -67,6 +68,10 @@ wait_window() {
     while [ -z "$window" ]; do
         i=$((i + 1))
         [ $i -gt 900 ] && fail "no window titled '$title'"
+        if ! kill -0 "$app" 2>/dev/null; then
+            cat "$app_output"
+            fail "the program ended before its window came"
+        fi
         window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
         [ -z "$window" ] && sleep 0.1
     done

@@ -104,6 +104,10 @@ stopped=$(button_look $GREEN 2)
 # Saved through the save dialog, confirmed by the message box.
 click_icon $SAVE
 wait_named "Speichern unter"
+# Typed keys go to the window with the input focus: the dialog is given it before typing,
+# so that no key reaches the main window while the dialog is still coming up.
+xdotool windowfocus --sync "$found" || fail "could not focus the save dialog"
+sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 20 "$saved"
 xdotool key Return
@@ -115,7 +119,7 @@ while xdotool search --onlyvisible --name "^Vektrano\$" >/dev/null 2>&1; do
     sleep 0.1
 done
 
-[ -f "$saved" ] || fail "nothing saved"
+[ -f "$saved" ] || fail "nothing saved: $(ls -A "$out_dir")"
 [ "$(sed -n 1p "$saved")" = "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY" ] ||
     fail "header: $(sed -n 1p "$saved")"
 [ "$(wc -l < "$saved")" -eq 2 ] || fail "saved $(wc -l < "$saved") lines"
