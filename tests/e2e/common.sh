@@ -1,12 +1,18 @@
 # Shared set-up of the end-to-end tests: a private X server and the real program in it.
 # Source this file, then call start_x, start_program and wait_window.
 #   start_x               starts Xvfb on a free display and exports DISPLAY
+#   program_with_task PROG NAME LINES  a copy of the program next to a task folder whose
+#                         one task NAME.csv holds LINES; its path in $program
 #   start_program PROG [ARGS]  starts the program, its pid in $app, and collects what it
 #                         writes to the terminal in the file $app_output
 #   $e2e_tmp              a folder of the script's own, removed at the end
 #   wait_window           waits for the main window, its id in $window
 #   close_window          asks the window to close as a window manager does
 #   wait_exit             waits for the program to end, its exit code in $code
+#   wait_windows N MESSAGE  waits until the program shows N windows (a menu counts as
+#                         one), failing with MESSAGE after 20 s
+#   expect_forces_same 0|1  waits up to 20 s until the force cells of the first and third rows look
+#                         the same (0) or differ (1); returns 1 if they never do
 #   toolbar_icon RRGGBB [N]  "x y" of the N-th (default first) toolbar icon drawn in that
 #                         colour, from the left, in window coordinates; empty if none
 #   click_icon RRGGBB [N] clicks that toolbar icon
@@ -57,6 +63,13 @@ start_x() {
     xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 }
 
+program_with_task() {
+    cp "$1" "$e2e_tmp/vektrano" || fail "cannot copy the program"
+    mkdir -p "$e2e_tmp/Aufgaben"
+    printf '%s\n' "$3" >"$e2e_tmp/Aufgaben/$2.csv"
+    program="$e2e_tmp/vektrano"
+}
+
 start_program() {
     "$@" >"$app_output" 2>&1 &
     app=$!
@@ -101,4 +114,22 @@ wait_exit() {
     wait "$app"
     code=$?
     app=""
+}
+
+wait_windows() {
+    i=0
+    while [ "$(xdotool search --onlyvisible --class vektrano 2>/dev/null | wc -l)" -ne "$1" ]; do
+        i=$((i + 1)); [ $i -gt 200 ] && fail "$2"
+        sleep 0.1
+    done
+}
+
+expect_forces_same() {
+    i=0
+    while true; do
+        python3 "$e2e_dir/force_cells.py" same "$window" 0 2
+        [ $? -eq "$1" ] && return 0
+        i=$((i + 1)); [ $i -gt 200 ] && return 1
+        sleep 0.1
+    done
 }

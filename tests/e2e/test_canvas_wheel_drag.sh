@@ -7,14 +7,10 @@
 set -u
 . "$(dirname "$0")/common.sh"
 
-folder="$(mktemp -d)"
-cleanup_folder() { rm -rf "$folder"; e2e_cleanup; }
-trap cleanup_folder EXIT
-cp "$1" "$folder/vektrano" || fail "cannot copy the program"
-mkdir "$folder/Aufgaben"
 # 30 kN at 0° applied at (1, 2) and 40 kN at 90°: R = 50 kN at 53.13°.
-printf 'Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY\n30,0,Unchecked,1,2\n40,90,Unchecked,,\n' \
-    >"$folder/Aufgaben/task.csv"
+program_with_task "$1" task "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY
+30,0,Unchecked,1,2
+40,90,Unchecked,,"
 forces="30@0 40@90"
 SWITCH=f6d7d3  # the switch's icon colour, found on no other toolbar icon
 angle_diagram() { python3 "$e2e_dir/check_canvas.py" "$window" 53.13; }
@@ -22,7 +18,7 @@ angle_diagram() { python3 "$e2e_dir/check_canvas.py" "$window" 53.13; }
 polygon() { python3 "$e2e_dir/force_polygon.py" "$1" "$window" $forces; }
 
 start_x
-start_program "$folder/vektrano"
+start_program "$program"
 wait_window
 
 angle_diagram || fail "the angle diagram is not shown"

@@ -6,15 +6,14 @@
 set -u
 . "$(dirname "$0")/common.sh"
 
-cp "$1" "$e2e_tmp/vektrano" || fail "cannot copy the program"
-mkdir "$e2e_tmp/Aufgaben"
-task="$e2e_tmp/Aufgaben/dreissig.csv"
-echo "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY" >"$task"
-i=1
-while [ $i -le 30 ]; do
-    echo "$((i + 5)),$((i * 11)),Unchecked,$i,1" >>"$task"
-    i=$((i + 1))
-done
+program_with_task "$1" dreissig "$(
+    echo "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY"
+    i=1
+    while [ $i -le 30 ]; do
+        echo "$((i + 5)),$((i * 11)),Unchecked,$i,1"
+        i=$((i + 1))
+    done
+)"
 
 start_x
 unset QT_LOGGING_RULES QT_LOGGING_CONF
@@ -23,7 +22,7 @@ unset QT_LOGGING_RULES QT_LOGGING_CONF
 if [ -n "${LSAN_OPTIONS:-}" ]; then
     export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 fi
-start_program "$e2e_tmp/vektrano"
+start_program "$program"
 wait_window
 close_window
 wait_exit

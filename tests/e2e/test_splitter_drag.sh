@@ -9,21 +9,17 @@ probe() { python3 "$e2e_dir/x11_probe.py" "$@"; }
 
 # A copy of the program next to a task folder with one task of 40 forces, so that the
 # table's rows reach its lower edge whatever its height.
-dir="$(mktemp -d)"
-trap 'e2e_cleanup; rm -rf "$dir"' EXIT
-cp "$1" "$dir/vektrano"
-mkdir "$dir/Aufgaben"
-{
+program_with_task "$1" vierzig "$(
     echo "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY"
     i=1
     while [ $i -le 40 ]; do
         echo "$((10 + i)),$((i * 9)),Unchecked,1,2"
         i=$((i + 1))
     done
-} >"$dir/Aufgaben/vierzig.csv"
+)"
 
 start_x
-start_program "$dir/vektrano"
+start_program "$program"
 wait_window
 
 # The content area (732 high) ends at the window's lower edge, below menu bar and toolbar.

@@ -48,15 +48,6 @@ wait_row_change() {
     done
 }
 
-# Waits up to 20 s until the program shows that many windows (a menu counts as one).
-wait_windows() {
-    i=0
-    while [ "$(xdotool search --onlyvisible --class vektrano 2>/dev/null | wc -l)" -ne "$1" ]; do
-        i=$((i + 1)); [ $i -gt 200 ] && fail "$2"
-        sleep 0.1
-    done
-}
-
 start_x
 start_program "$1"
 wait_window
