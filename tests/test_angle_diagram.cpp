@@ -8,6 +8,7 @@
 #include "app/Formatting.h"
 #include "diagrams/AngleDiagram.h"
 #include "platform/DesktopListBox.h"
+#include "support/CallMatching.h"
 #include "support/ForceRows.h"
 #include "support/RecordedCall.h"
 #include "support/RecordingGraphics.h"
@@ -31,31 +32,6 @@ constexpr double kPi = 3.14159265;
 Color alpha(Color c, int a) {
     c.Alpha = static_cast<std::uint8_t>(a);
     return c;
-}
-
-// Text measures of the recording context at a font size.
-struct Measure {
-    explicit Measure(double size) : g(1, 1) { g.FontSize = size; }
-    double w(const QString& text) const { return g.StringWidth(text); }
-    double h() const { return g.TextHeight(); }
-    RecordingGraphics g;
-};
-
-// Empty when the call is the expected one, else what differs.
-QString mismatch(const RecordedCall& c, const QString& name, std::initializer_list<double> args,
-                 Color color, const QString& state = QString(), const QString& text = QString(),
-                 double tolerance = 1e-6) {
-    if (c.name != name || !c.argsNear(args, tolerance) ||
-        c.color != RecordingGraphics::colorText(color) || c.state != state || c.text != text) {
-        QStringList want;
-        for (double a : args) {
-            want.append(QString::number(a, 'f', 3));
-        }
-        return QStringLiteral("got %1, want %2(%3) %4 %5 \"%6\"")
-            .arg(c.describe(), name, want.join(u','), RecordingGraphics::colorText(color), state,
-                 text);
-    }
-    return QString();
 }
 
 // The calls after the centre dot, which closes the frame and the forces.
@@ -137,7 +113,7 @@ void AngleDiagramTest::emptyTableDrawsFrameAndCentreDotOnly() {
     g.recordState = true;
     paint(g);
     const QList<RecordedCall> calls = RecordedCall::parseAll(g.calls());
-    const Measure m(12);
+    const TextMeasure m(12);
     const double th = m.h();
     QCOMPARE(calls.size(), 9);
     QCOMPARE(mismatch(calls[0], "DrawLine", {0, 200, 1000, 200}, kGrey, "pen=1"), QString());
@@ -179,7 +155,7 @@ void AngleDiagramTest::forceArrowDiameterAndLabelBox() {
     QCOMPARE(calls[2].name, QStringLiteral("FillPath"));
 
     const QString text = QStringLiteral("F1 = 25 kN, 30°");
-    const Measure m(16);
+    const TextMeasure m(16);
     const double w = m.w(text);
     const double h = m.h();
     const double t = 30 * (kPi / 180);
@@ -222,7 +198,7 @@ void AngleDiagramTest::forceAtZeroDegreesSitsRightOfTheTip() {
     RecordingGraphics g(1000, 400);
     paint(g);
     const QList<RecordedCall> calls = RecordedCall::parseAll(g.calls());
-    const Measure m(16);
+    const TextMeasure m(16);
     const double w = m.w("F1 = 10 kN, 0°");
     const double h = m.h();
     const QList<RecordedCall> fills = named(calls, "FillRoundRectangle");
@@ -330,7 +306,7 @@ void AngleDiagramTest::resultantWithLeverArm() {
     paint(g);
     const QList<RecordedCall> c = afterCentreDot(g, 500, 200);
     QCOMPARE(c.size(), 16);
-    const Measure m(16);
+    const TextMeasure m(16);
     const double h = m.h();
 
     QCOMPARE(mismatch(c[0], "DrawLine", {340, 200, 500, 200}, kBlue, "pen=1 dash=6,3"), QString());
@@ -426,7 +402,7 @@ void AngleDiagramTest::labelBelowTheTipForADownwardResultant() {
     setResults(10, -90, 0);
     RecordingGraphics g(1000, 400);
     paint(g);
-    const Measure m(16);
+    const TextMeasure m(16);
     const double h = m.h();
     const QList<RecordedCall> fills = named(afterCentreDot(g, 500, 200), "FillRoundRectangle");
     QCOMPARE(fills.size(), 2);

@@ -17,6 +17,7 @@
 #include "platform/DesktopListBox.h"
 #include "platform/PainterGraphics.h"
 #include "platform/Text.h"
+#include "support/CallMatching.h"
 #include "support/ForceRows.h"
 #include "support/RecordedCall.h"
 #include "support/RecordingGraphics.h"
@@ -34,31 +35,6 @@ constexpr Color kRow = Color::RGB(255, 200, 180);
 constexpr Color kRowLabel = Color::RGB(178, 140, 125);
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QString kDash = QStringLiteral("pen=1 dash=6,3");
-
-// Text measures of the recording context at the diagram's font size.
-struct Measure {
-    Measure() : g(1, 1) { g.FontSize = 16; }
-    double w(const QString& text) const { return g.StringWidth(text); }
-    double h() const { return g.TextHeight(); }
-    RecordingGraphics g;
-};
-
-// Empty when the call is the expected one, else what differs.
-QString mismatch(const RecordedCall& c, const QString& name, std::initializer_list<double> args,
-                 Color color, const QString& state = QString(), const QString& text = QString(),
-                 double tolerance = 1e-6) {
-    if (c.name != name || !c.argsNear(args, tolerance) ||
-        c.color != RecordingGraphics::colorText(color) || c.state != state || c.text != text) {
-        QStringList want;
-        for (double a : args) {
-            want.append(QString::number(a, 'f', 3));
-        }
-        return QStringLiteral("got %1, want %2(%3) %4 %5 \"%6\"")
-            .arg(c.describe(), name, want.join(u','), RecordingGraphics::colorText(color), state,
-                 text);
-    }
-    return QString();
-}
 
 QList<RecordedCall> named(const QList<RecordedCall>& calls, const QString& name) {
     QList<RecordedCall> found;
@@ -202,7 +178,7 @@ void ForcePolygonTest::oneForceAtZeroDegrees() {
     (*w_)->BerechneWerte();
     RecordingGraphics g(1010, 434);
     const QList<RecordedCall> calls = paint(g);
-    const Measure m;
+    const TextMeasure m(16);
     QCOMPARE(calls.size(), 39);
     QCOMPARE(mismatch(calls[0], "DrawLine", {0, 217, 1010, 217}, kAxisGrey, "pen=1"), QString());
     QCOMPARE(mismatch(calls[1], "DrawLine", {396.5, 0, 396.5, 434}, kAxisGrey, "pen=1"), QString());
@@ -252,7 +228,7 @@ void ForcePolygonTest::negativeForceWithoutPositiveOne() {
     AddForceRow(*list_, "-2", "0", kRow);
     (*w_)->BerechneWerte();
     const QList<RecordedCall> calls = paint();
-    const Measure m;
+    const TextMeasure m(16);
     QCOMPARE(mismatch(calls[1], "DrawLine", {722, 0, 722, 434}, kAxisGrey, "pen=1"), QString());
     // 434 px to the left: the largest force is 1.
     QCOMPARE(mismatch(calls[3], "DrawLine", {722, 217, 289.5, 217}, kRed, "pen=1.5"), QString());
@@ -278,7 +254,7 @@ void ForcePolygonTest::twoForcesCloseTheTriangle() {
     (*w_)->BerechneWerte();
     RecordingGraphics g(1010, 434);
     const QList<RecordedCall> calls = paint(g);
-    const Measure m;
+    const TextMeasure m(16);
     const double h = m.h();
     const double w = m.w("6.0 cm");
 
@@ -335,7 +311,7 @@ void ForcePolygonTest::selectedRowWalksFirst() {
     list_->SetSelectedRowIndex(1);
     RecordingGraphics g(1010, 434);
     const QList<RecordedCall> calls = paint(g);
-    const Measure m;
+    const TextMeasure m(16);
     const double h = m.h();
 
     // Row 1 first, in red, up from the axis point; row 0 after it, black, to the right.
@@ -372,7 +348,7 @@ void ForcePolygonTest::thirdForcePushesItsLabelTwice() {
     const QList<RecordedCall> calls = paint();
     const double yA = calls[0].args[1];
     QVERIFY(std::abs(yA - 434) < 1e-6);
-    const Measure m;
+    const TextMeasure m(16);
     const QList<RecordedCall> labels = named(calls, "DrawText");
     QCOMPARE(labels.size(), 5);  // x labels of rows 0, 1, 2; y labels of rows 1, 2
     QVERIFY(std::abs(labels[0].args[1] - (yA - 10)) < 1e-6);
@@ -386,7 +362,7 @@ void ForcePolygonTest::forceAtNinetyDegreesAlone() {
     AddForceRow(*list_, "20", "90", kRow);
     (*w_)->BerechneWerte();
     const QList<RecordedCall> calls = paint();
-    const Measure m;
+    const TextMeasure m(16);
     // cos 90° is about 1.8 x 10^-9 with this pi: the end point lies a hair right of the
     // vertical axis, its horizontal projection is one piece, and the x label reads 0.0 cm.
     QCOMPARE(mismatch(calls[1], "DrawLine", {505, 0, 505, 434}, kAxisGrey, "pen=1"), QString());
@@ -499,7 +475,7 @@ void ForcePolygonTest::labelOffTheCanvasStillPushesLaterOnes() {
     // up as if it had been. At this reference length every distance reads 0.0 cm.
     RecordingGraphics g(1010, 434);
     g.FontSize = 16;
-    const Measure m;
+    const TextMeasure m(16);
     const double w = m.w("0.0 cm");
     PolygonLayout layout;
     layout.reference = 1e9;
