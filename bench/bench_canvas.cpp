@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <type_traits>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -46,11 +48,13 @@ void paintCanvas(benchmark::State& state, Prepare&& prepare) {
     canvas.SetWidth(1010);
     canvas.SetHeight(434);
     QImage image(1010, 434, QImage::Format_ARGB32_Premultiplied);
-    int paint = 0;
+    [[maybe_unused]] int paint = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        prepare(window, paint++);
-        state.ResumeTiming();
+        if constexpr (!std::is_null_pointer_v<std::decay_t<Prepare>>) {
+            state.PauseTiming();
+            prepare(window, paint++);
+            state.ResumeTiming();
+        }
         QPainter painter(&image);
         {
             PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
@@ -69,25 +73,7 @@ void paintCanvas(benchmark::State& state, Prepare&& prepare) {
 // The table stays the same from paint to paint, as while the window is exposed or the
 // splitter bar moves.
 void BM_CanvasPaintAngleDiagram(benchmark::State& state) {
-    Vektrano& window = Global::Vektrano();
-    QCoreApplication::processEvents();
-    fillTable(window, static_cast<int>(state.range(0)));
-    DesktopCanvas& canvas = *window.Canvas1();
-    canvas.SetWidth(1010);
-    canvas.SetHeight(434);
-    QImage image(1010, 434, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        {
-            PainterGraphics g(painter, 1010, 434, QGuiApplication::font());
-            window.Canvas1_Paint(canvas, g, {});
-        }
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    delete &window;
-    QCoreApplication::processEvents();
+    paintCanvas(state, nullptr);
 }
 BENCHMARK(BM_CanvasPaintAngleDiagram)->Arg(5)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -59,8 +59,9 @@ void BM_PaintTableWithLongCells(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintTableWithLongCells)->Unit(benchmark::kMillisecond);
 
-// Fitting the column widths after both long cells got new texts.
-void BM_FitColumnsWithLongCells(benchmark::State& state) {
+// Times `step` on the window after each time both long cells got new texts.
+template <class Step>
+void afterNewLongCells(benchmark::State& state, Step&& step) {
     Quiet quiet;
     Vektrano& window = windowWithLongCells();
     DesktopListBox& list = *window.ListBox1();
@@ -71,27 +72,21 @@ void BM_FitColumnsWithLongCells(benchmark::State& state) {
         list.SetCellTextAt(1, 1, longNumber(1, round));
         list.SetCellTextAt(2, 9, longNumber(5, round));
         state.ResumeTiming();
-        window.PasseSpaltenbreitenAn(list);
+        step(window, list);
     }
     delete Global::VektranoIfOpen();
+}
+
+// Fitting the column widths after both long cells got new texts.
+void BM_FitColumnsWithLongCells(benchmark::State& state) {
+    afterNewLongCells(
+        state, [](Vektrano& window, DesktopListBox& list) { window.PasseSpaltenbreitenAn(list); });
 }
 BENCHMARK(BM_FitColumnsWithLongCells)->Unit(benchmark::kMillisecond);
 
 // The whole recalculation with the two long cells, which it reads as numbers.
 void BM_BerechneWerteWithLongCells(benchmark::State& state) {
-    Quiet quiet;
-    Vektrano& window = windowWithLongCells();
-    DesktopListBox& list = *window.ListBox1();
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ++round;
-        list.SetCellTextAt(1, 1, longNumber(1, round));
-        list.SetCellTextAt(2, 9, longNumber(5, round));
-        state.ResumeTiming();
-        window.BerechneWerte();
-    }
-    delete Global::VektranoIfOpen();
+    afterNewLongCells(state, [](Vektrano& window, DesktopListBox&) { window.BerechneWerte(); });
 }
 BENCHMARK(BM_BerechneWerteWithLongCells)->Unit(benchmark::kMillisecond);
 

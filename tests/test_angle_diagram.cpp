@@ -46,16 +46,6 @@ QList<RecordedCall> afterCentreDot(const RecordingGraphics& g, double cx, double
     return {};
 }
 
-QList<RecordedCall> named(const QList<RecordedCall>& calls, const QString& name) {
-    QList<RecordedCall> found;
-    for (const RecordedCall& c : calls) {
-        if (c.name == name) {
-            found.append(c);
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 class AngleDiagramTest : public QObject {

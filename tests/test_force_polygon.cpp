@@ -36,16 +36,6 @@ constexpr Color kRowLabel = Color::RGB(178, 140, 125);
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QString kDash = QStringLiteral("pen=1 dash=6,3");
 
-QList<RecordedCall> named(const QList<RecordedCall>& calls, const QString& name) {
-    QList<RecordedCall> found;
-    for (const RecordedCall& c : calls) {
-        if (c.name == name) {
-            found.append(c);
-        }
-    }
-    return found;
-}
-
 QList<RecordedCall> inColour(const QList<RecordedCall>& calls, Color colour) {
     QList<RecordedCall> found;
     for (const RecordedCall& c : calls) {
@@ -56,15 +46,20 @@ QList<RecordedCall> inColour(const QList<RecordedCall>& calls, Color colour) {
     return found;
 }
 
-// The arrow shafts among the calls.
-QList<RecordedCall> shafts(const QList<RecordedCall>& calls) {
+// The lines among the calls drawn in that pen.
+QList<RecordedCall> lines(const QList<RecordedCall>& calls, const QString& pen) {
     QList<RecordedCall> found;
     for (const RecordedCall& c : named(calls, "DrawLine")) {
-        if (c.state == QLatin1String("pen=1.5")) {
+        if (c.state == pen) {
             found.append(c);
         }
     }
     return found;
+}
+
+// The arrow shafts among the calls.
+QList<RecordedCall> shafts(const QList<RecordedCall>& calls) {
+    return lines(calls, QStringLiteral("pen=1.5"));
 }
 
 bool near(QPointF p, double x, double y, double tolerance = 1e-6) {
@@ -73,13 +68,7 @@ bool near(QPointF p, double x, double y, double tolerance = 1e-6) {
 
 // The projection pieces among the calls.
 QList<RecordedCall> pieces(const QList<RecordedCall>& calls) {
-    QList<RecordedCall> found;
-    for (const RecordedCall& c : named(calls, "DrawLine")) {
-        if (c.state == kDash) {
-            found.append(c);
-        }
-    }
-    return found;
+    return lines(calls, kDash);
 }
 
 }  // namespace

@@ -237,17 +237,7 @@ void PainterCachesTest::groupGivesThePixelsAndStateOfItsCalls() {
 }
 
 void PainterCachesTest::opaqueGroupIsCopiedExactly() {
-    const Draw layer = [](Graphics& c) {
-        c.DrawingColor = Color::RGB(250, 250, 240);
-        c.FillRectangle(0, 0, 200, 100);
-        c.DrawingColor = Color::RGB(0, 0, 0, 230);
-        c.SaveState();
-        c.Translate(100, 50);
-        c.Rotate(0.7853981625);
-        c.DrawText(QStringLiteral("Vektrano"), -300, 0);
-        c.DrawText(QStringLiteral("Vektrano"), -30, 0);
-        c.RestoreState();
-    };
+    const Draw layer = opaqueLayer;
     const QImage expected = paintImage(layer);
     GraphicsKey key;
     key << QStringLiteral("layer");

@@ -16,3 +16,13 @@ QString mismatch(const RecordedCall& c, const QString& name, std::initializer_li
     }
     return QString();
 }
+
+QList<RecordedCall> named(const QList<RecordedCall>& calls, const QString& name) {
+    QList<RecordedCall> found;
+    for (const RecordedCall& c : calls) {
+        if (c.name == name) {
+            found.append(c);
+        }
+    }
+    return found;
+}

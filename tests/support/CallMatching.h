@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <initializer_list>
 
@@ -11,6 +12,9 @@
 QString mismatch(const RecordedCall& c, const QString& name, std::initializer_list<double> args,
                  Color color, const QString& state = QString(), const QString& text = QString(),
                  double tolerance = 1e-6);
+
+// The calls of that name, in their order.
+QList<RecordedCall> named(const QList<RecordedCall>& calls, const QString& name);
 
 // Text measures of the recording context at a font size.
 struct TextMeasure {
