@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Finds the force cells of the force table in a window's pixels.
 
-  force_cells.py locate WINDOW   prints "x y", the middle of the first row's force cell,
-                                 in window coordinates
+  force_cells.py locate WINDOW [ROW]  prints "x y", the middle of the force cell of the
+                                 row (default the first), in window coordinates
+  force_cells.py count WINDOW    prints the number of rows that show a force cell
   force_cells.py same WINDOW A B exits 0 when the force cells of rows A and B show the
                                  same pixels, 1 when they differ
 
@@ -55,8 +56,14 @@ def main():
     command, window = sys.argv[1], int(sys.argv[2])
     image = x11.grab(window)
     boxes = force_boxes(image)
+    if command == "count":
+        print(len(boxes))
+        return
     if command == "locate":
-        left, top, right, bottom = boxes[0]
+        row = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+        if row >= len(boxes):
+            sys.exit("no row %d" % row)
+        left, top, right, bottom = boxes[row]
         print((left + right) // 2, (top + bottom) // 2)
         return
     a, b = boxes[int(sys.argv[3])], boxes[int(sys.argv[4])]

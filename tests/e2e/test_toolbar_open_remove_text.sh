@@ -1,0 +1,103 @@
+#!/bin/sh
+# The toolbar buttons that the toolbar test leaves out, used with the mouse in the real
+# program: a force removed after its row was picked by its name, the solution text
+# opened in its own window, a smaller font chosen from the drop-down menu, and another
+# task opened through the open dialog. Checks the rows, the windows, the canvas and the
+# exit code.
+set -u
+. "$(dirname "$0")/common.sh"
+
+pixels="python3 $e2e_dir/x11_pixels.py"
+cells="python3 $e2e_dir/force_cells.py"
+
+# Icon colours found on no other toolbar icon; the font size's icon is the second of
+# those that draw in 2c3e50.
+REMOVE=c8413a TEXT=b7895a OPEN=f3c55b FONT=2c3e50
+
+# The program next to a task folder with one task of three forces.
+program_with_task "$1" three "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY
+10,30,Unchecked,1,2
+20,120,Unchecked,0,0
+30,250,Unchecked,1,2"
+
+# A second task with four forces, to be opened through the dialog.
+other="$e2e_tmp/vier.csv"
+printf '%s\n' "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY" \
+    "5,0,Unchecked,0,0" "6,90,Unchecked,0,0" "7,180,Unchecked,0,0" "8,270,Unchecked,0,0" \
+    >"$other"
+
+# Waits up to 20 s until the table shows that many rows.
+wait_rows() {
+    i=0
+    until [ "$($cells count "$window" 2>/dev/null)" = "$1" ]; do
+        i=$((i + 1)); [ $i -gt 200 ] && fail "$2 (rows: $($cells count "$window" 2>&1))"
+        sleep 0.1
+    done
+}
+
+# Waits up to 30 s for a shown window with exactly that name; its id in $found.
+wait_named() {
+    found=""
+    i=0
+    while [ -z "$found" ]; do
+        i=$((i + 1)); [ $i -gt 300 ] && fail "no window named '$1'"
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -z "$found" ] && sleep 0.1
+    done
+}
+
+canvas() {
+    $pixels hash "$window" 0 420 1010 380
+}
+
+start_x
+start_program "$program"
+wait_window
+i=0
+until [ -n "$(toolbar_icon $REMOVE)" ]; do
+    i=$((i + 1)); [ $i -gt 300 ] && fail "the toolbar was not drawn"
+    sleep 0.1
+done
+wait_rows 3 "the task's three forces were not shown"
+
+# The second row picked by its name cell, then removed.
+second=$($cells locate "$window" 1) || fail "no second row found"
+xdotool mousemove --window "$window" 15 "${second#* }" click 1
+sleep 0.3
+click_icon $REMOVE
+wait_rows 2 "removing the picked force left the rows as they were"
+
+# The solution text in its own window, closed again.
+click_icon $TEXT
+wait_named "Lösungsansätze"
+python3 "$e2e_dir/close_window.py" "$found" || fail "could not close the solution text"
+wait_windows 1 "the solution text's window stayed open"
+
+# The smallest font from the font-size menu redraws the diagram's labels.
+xdotool mousemove --window "$window" 500 60
+sleep 0.3
+before=$(canvas)
+click_icon $FONT 2
+wait_windows 2 "the font-size menu did not open"
+xdotool key Down Return
+wait_windows 1 "the font-size menu stayed open"
+i=0
+while [ "$(canvas)" = "$before" ]; do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "choosing a font size left the diagram as it was"
+    sleep 0.1
+done
+
+# Another task through the open dialog.
+click_icon $OPEN
+wait_named "Öffnen"
+xdotool windowfocus --sync "$found" || fail "could not focus the open dialog"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$other"
+xdotool key Return
+wait_rows 4 "the opened task's four forces were not shown"
+
+close_window
+wait_exit
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "remove, solution text, font size and open work from the toolbar"
