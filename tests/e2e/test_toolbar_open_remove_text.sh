@@ -1,9 +1,9 @@
 #!/bin/sh
 # The toolbar buttons that the toolbar test leaves out, used with the mouse in the real
 # program: a force removed after its row was picked by its name, the solution text
-# opened in its own window, a smaller font chosen from the drop-down menu, and another
-# task opened through the open dialog. Checks the rows, the windows, the canvas and the
-# exit code.
+# opened in its own window and enlarged with Control and the wheel, a smaller font chosen
+# from the drop-down menu, and another task opened through the open dialog. Checks the
+# rows, the windows, the text's height, the canvas and the exit code.
 set -u
 . "$(dirname "$0")/common.sh"
 
@@ -67,9 +67,26 @@ sleep 0.3
 click_icon $REMOVE
 wait_rows 2 "removing the picked force left the rows as they were"
 
-# The solution text in its own window, closed again.
+# The solution text in its own window: Control and the wheel turned away from the user
+# make its lines taller; then it is closed again.
 click_icon $TEXT
 wait_named "Lösungsansätze"
+text_window=$found
+i=0
+until [ "$($pixels inkheight "$text_window" 8 300)" -gt 0 ]; do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the solution text shows no text"
+    sleep 0.1
+done
+small=$($pixels inkheight "$text_window" 8 300)
+xdotool mousemove --window "$text_window" 200 150
+sleep 0.3
+xdotool keydown ctrl click --repeat 3 --delay 100 4 keyup ctrl
+i=0
+until [ "$($pixels inkheight "$text_window" 8 300)" -gt "$small" ]; do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "Control and the wheel did not enlarge the text ($small px)"
+    sleep 0.1
+done
+found=$text_window
 python3 "$e2e_dir/close_window.py" "$found" || fail "could not close the solution text"
 wait_windows 1 "the solution text's window stayed open"
 

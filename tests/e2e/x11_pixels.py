@@ -6,6 +6,9 @@
       Y1 (groups split where the columns are more than 8 pixels apart), left to right
   x11_pixels.py hash WINDOW X Y W H
       prints a digest of the pixels of the rectangle's part inside the window
+  x11_pixels.py inkheight WINDOW X0 X1
+      prints how many rows the first run of rows with dark pixels (text) between columns
+      X0 and X1 spans, from the top of the window; 0 if there is none
 """
 import sys
 
@@ -36,6 +39,18 @@ def digest(display, window, x, y, w, h):
     return display.grab(window, x0, y0, x1 - x0, y1 - y0).digest()
 
 
+def ink_height(display, window, x0, x1):
+    image = display.grab(window, x0, 0, x1 - x0, None)
+    height = 0
+    for y in range(image.height):
+        dark = any(max(image.pixel(x, y)) < 100 for x in range(image.width))
+        if dark:
+            height += 1
+        elif height:
+            break
+    return height
+
+
 def main():
     command, window = sys.argv[1], int(sys.argv[2])
     with x11.Display() as display:
@@ -45,6 +60,8 @@ def main():
                 print(x, y)
         elif command == "hash":
             print(digest(display, window, *(int(v) for v in sys.argv[3:7])))
+        elif command == "inkheight":
+            print(ink_height(display, window, int(sys.argv[3]), int(sys.argv[4])))
         else:
             sys.exit("unknown command " + command)
 
