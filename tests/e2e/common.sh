@@ -13,6 +13,12 @@
 #                         one), failing with MESSAGE after 20 s
 #   expect_forces_same 0|1  waits up to 20 s until the force cells of the first and third rows look
 #                         the same (0) or differ (1); returns 1 if they never do
+#   canvas_look           a digest of the canvas's pixels below the results box
+#   wait_named NAME       waits up to 30 s for a shown window with exactly that name, its
+#                         id in $found
+#   wait_look 0|1 BEFORE MESSAGE COMMAND...  waits up to 20 s until what COMMAND prints (a
+#                         digest of pixels) is the same as BEFORE (0) or differs (1),
+#                         failing with MESSAGE
 #   toolbar_icon RRGGBB [N]  "x y" of the N-th (default first) toolbar icon drawn in that
 #                         colour, from the left, in window coordinates; empty if none
 #   click_icon RRGGBB [N] clicks that toolbar icon
@@ -130,6 +136,36 @@ expect_forces_same() {
         python3 "$e2e_dir/force_cells.py" same "$window" 0 2
         [ $? -eq "$1" ] && return 0
         i=$((i + 1)); [ $i -gt 200 ] && return 1
+        sleep 0.1
+    done
+}
+
+canvas_look() {
+    python3 "$e2e_dir/x11_pixels.py" hash "$window" 0 420 1010 380
+}
+
+wait_named() {
+    found=""
+    i=0
+    while [ -z "$found" ]; do
+        i=$((i + 1)); [ $i -gt 300 ] && fail "no window named '$1'"
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -z "$found" ] && sleep 0.1
+    done
+}
+
+wait_look() {
+    want=$1 before=$2 message=$3
+    shift 3
+    i=0
+    while true; do
+        now=$("$@")
+        if [ "$want" -eq 1 ]; then
+            [ "$now" != "$before" ] && return 0
+        else
+            [ "$now" = "$before" ] && return 0
+        fi
+        i=$((i + 1)); [ $i -gt 200 ] && fail "$message"
         sleep 0.1
     done
 }

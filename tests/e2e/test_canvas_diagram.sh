@@ -17,31 +17,16 @@ wait_window
 
 python3 "$e2e_dir/check_canvas.py" "$window" 53.13 || fail "canvas check failed"
 
-pixels="python3 $e2e_dir/x11_pixels.py"
-canvas() {
-    $pixels hash "$window" 0 420 1010 380
-}
-# Waits up to 20 s until the canvas looks different from the digest given (1) or the
-# same (0).
-wait_canvas() {
-    i=0
-    while true; do
-        now=$(canvas)
-        if [ "$1" -eq 1 ]; then [ "$now" != "$2" ] && return 0; else [ "$now" = "$2" ] && return 0; fi
-        i=$((i + 1)); [ $i -gt 200 ] && fail "$3"
-        sleep 0.1
-    done
-}
 # The pointer away from the table and canvas, so that nothing else changes their look.
 xdotool mousemove --window "$window" 500 60
 sleep 0.5
-whole=$(canvas)
+whole=$(canvas_look)
 first=$(python3 "$e2e_dir/force_cells.py" locate "$window") || fail "no force cell found"
 xdotool mousemove --window "$window" 15 "${first#* }" click 1
 xdotool mousemove --window "$window" 500 60
-wait_canvas 1 "$whole" "picking the first force left the diagram as it was"
+wait_look 1 "$whole" "picking the first force left the diagram as it was" canvas_look
 xdotool key Escape
-wait_canvas 0 "$whole" "Escape did not bring back the diagram with every force in full colour"
+wait_look 0 "$whole" "Escape did not bring back the diagram with every force in full colour" canvas_look
 
 close_window
 wait_exit

@@ -16,18 +16,6 @@ computed() {
     $pixels hash "$window" 430 "$((${at#* } - 8))" 420 16
 }
 
-# Waits up to 20 s until the computed cells look different from the digest given (1) or
-# the same (0).
-wait_computed() {
-    i=0
-    while true; do
-        now=$(computed)
-        if [ "$1" -eq 1 ]; then [ "$now" != "$2" ] && return 0; else [ "$now" = "$2" ] && return 0; fi
-        i=$((i + 1)); [ $i -gt 200 ] && fail "$3"
-        sleep 0.1
-    done
-}
-
 start_x
 start_program "$program"
 wait_window
@@ -42,11 +30,11 @@ sleep 1
 plain=$(computed)
 
 xdotool mousemove --window "$window" 230 "${at#* }" click 1
-wait_computed 1 "$plain" "checking the box left the computed cells as they were"
+wait_look 1 "$plain" "checking the box left the computed cells as they were" computed
 # Far enough apart not to count as a double click.
 sleep 1
 xdotool mousemove --window "$window" 230 "${at#* }" click 1
-wait_computed 0 "$plain" "unchecking the box did not bring the computed cells back"
+wait_look 0 "$plain" "unchecking the box did not bring the computed cells back" computed
 
 close_window
 wait_exit

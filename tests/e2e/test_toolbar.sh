@@ -24,28 +24,8 @@ button_look() {
     $pixels hash "$window" $(($1 - 45)) 20 90 62
 }
 
-# Waits up to 30 s for a window with exactly that name; its id in $found.
-wait_named() {
-    found=""
-    i=0
-    while [ -z "$found" ]; do
-        i=$((i + 1)); [ $i -gt 300 ] && fail "no window named '$1'"
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -z "$found" ] && sleep 0.1
-    done
-}
-
 first_row() {
     $pixels hash "$window" 0 100 1010 35
-}
-
-# Waits up to 20 s for the first table row to look different from the digest given.
-wait_row_change() {
-    i=0
-    while [ "$(first_row)" = "$1" ]; do
-        i=$((i + 1)); [ $i -gt 200 ] && fail "$2"
-        sleep 0.1
-    done
 }
 
 start_x
@@ -62,7 +42,7 @@ click_icon $CLEAR
 sleep 0.5
 empty=$(first_row)
 click_icon $GREEN 1
-wait_row_change "$empty" "no new force in the table"
+wait_look 1 "$empty" "no new force in the table" first_row
 sleep 0.3
 xdotool type --delay 50 "25"
 xdotool key Return
@@ -80,7 +60,7 @@ click_icon $DECIMALS
 wait_windows 2 "the decimals menu did not open"
 xdotool key Down Down Down Return
 wait_windows 1 "the decimals menu stayed open"
-wait_row_change "$row_before" "choosing two decimals changed nothing"
+wait_look 1 "$row_before" "choosing two decimals changed nothing" first_row
 
 # The move button reads "Stop" while the angles move, and "Bewegen" again when stopped.
 idle=$(button_look $GREEN 2)

@@ -35,21 +35,6 @@ wait_rows() {
     done
 }
 
-# Waits up to 30 s for a shown window with exactly that name; its id in $found.
-wait_named() {
-    found=""
-    i=0
-    while [ -z "$found" ]; do
-        i=$((i + 1)); [ $i -gt 300 ] && fail "no window named '$1'"
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -z "$found" ] && sleep 0.1
-    done
-}
-
-canvas() {
-    $pixels hash "$window" 0 420 1010 380
-}
-
 start_x
 start_program "$program"
 wait_window
@@ -93,16 +78,12 @@ wait_windows 1 "the solution text's window stayed open"
 # The smallest font from the font-size menu redraws the diagram's labels.
 xdotool mousemove --window "$window" 500 60
 sleep 0.3
-before=$(canvas)
+before=$(canvas_look)
 click_icon $FONT 2
 wait_windows 2 "the font-size menu did not open"
 xdotool key Down Return
 wait_windows 1 "the font-size menu stayed open"
-i=0
-while [ "$(canvas)" = "$before" ]; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "choosing a font size left the diagram as it was"
-    sleep 0.1
-done
+wait_look 1 "$before" "choosing a font size left the diagram as it was" canvas_look
 
 # Another task through the open dialog.
 click_icon $OPEN
