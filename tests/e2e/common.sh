@@ -22,6 +22,7 @@
 #   toolbar_icon RRGGBB [N]  "x y" of the N-th (default first) toolbar icon drawn in that
 #                         colour, from the left, in window coordinates; empty if none
 #   click_icon RRGGBB [N] clicks that toolbar icon
+#   wait_toolbar RRGGBB   waits up to 30 s until the toolbar shows an icon in that colour
 # Everything started here is stopped when the script exits.
 title="Vektrano - Version 16.2.58"
 e2e_dir="$(cd "$(dirname "$0")" && pwd)"
@@ -105,6 +106,14 @@ click_icon() {
     [ -n "$3" ] || fail "no toolbar icon in colour $1"
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $3 click 1
+}
+
+wait_toolbar() {
+    i=0
+    until [ -n "$(toolbar_icon "$1")" ]; do
+        i=$((i + 1)); [ $i -gt 300 ] && fail "the toolbar was not drawn"
+        sleep 0.1
+    done
 }
 
 close_window() {

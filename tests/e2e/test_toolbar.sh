@@ -31,11 +31,7 @@ first_row() {
 start_x
 start_program "$1"
 wait_window
-i=0
-until [ -n "$(toolbar_icon $GREEN)" ]; do
-    i=$((i + 1)); [ $i -gt 300 ] && fail "the toolbar was not drawn"
-    sleep 0.1
-done
+wait_toolbar $GREEN
 
 # A clear list with one new force, its force typed in.
 click_icon $CLEAR

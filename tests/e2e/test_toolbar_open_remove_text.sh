@@ -38,11 +38,7 @@ wait_rows() {
 start_x
 start_program "$program"
 wait_window
-i=0
-until [ -n "$(toolbar_icon $REMOVE)" ]; do
-    i=$((i + 1)); [ $i -gt 300 ] && fail "the toolbar was not drawn"
-    sleep 0.1
-done
+wait_toolbar $REMOVE
 wait_rows 3 "the task's three forces were not shown"
 
 # The second row picked by its name cell, then removed.
