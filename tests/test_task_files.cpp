@@ -197,6 +197,16 @@ class PermissionsApply {
     bool changed_ = false;
 };
 
+// Whether a new file can be made in the folder now, trying it.
+bool canAddFileTo(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    probe.remove();
+    return true;
+}
+
 // Takes the right to add entries away from a folder while it lives.
 class ClosedFolder {
   public:
@@ -634,9 +644,7 @@ void TaskFilesTest::savingInAFolderClosedToNewFiles() {
     {
         const ClosedFolder closed(folder.path());
         const PermissionsApply permissions;
-        QFile probe(folder.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
+        if (canAddFileTo(folder.path())) {
             QSKIP("this process may add files to any folder");
         }
         savePath(w.window(), target);
@@ -671,9 +679,7 @@ void TaskFilesTest::failedSaveInPlaceKeepsTheOldFile() {
     {
         const ClosedFolder closed(folder.path());
         const PermissionsApply permissions;
-        QFile probe(folder.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
+        if (canAddFileTo(folder.path())) {
             QSKIP("this process may add files to any folder");
         }
         const FileSizeLimit limit(200);

@@ -67,8 +67,7 @@ until [ "$($pixels inkheight "$text_window" 8 300)" -gt "$small" ]; do
     i=$((i + 1)); [ $i -gt 200 ] && fail "Control and the wheel did not enlarge the text ($small px)"
     sleep 0.1
 done
-found=$text_window
-python3 "$e2e_dir/close_window.py" "$found" || fail "could not close the solution text"
+python3 "$e2e_dir/close_window.py" "$text_window" || fail "could not close the solution text"
 wait_windows 1 "the solution text's window stayed open"
 
 # The smallest font from the font-size menu redraws the diagram's labels.
