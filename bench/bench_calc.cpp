@@ -4,8 +4,8 @@
 
 #include "app/Vektrano.h"
 #include "calc/ForceCalculation.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Services.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Services.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QPainter>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/GroupCache.h"
-#include "platform/PainterGraphics.h"
-#include "platform/Text.h"
-#include "platform/TextCache.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/drawing/GroupCache.h"
+#include "platform/drawing/PainterGraphics.h"
+#include "platform/base/Text.h"
+#include "platform/drawing/TextCache.h"
 
 namespace {
 

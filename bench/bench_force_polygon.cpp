@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopListBox.h"
-#include "platform/PainterGraphics.h"
-#include "platform/Text.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/drawing/PainterGraphics.h"
+#include "platform/base/Text.h"
 
 namespace {
 

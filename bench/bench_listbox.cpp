@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/Color.h"
-#include "platform/DesktopListBox.h"
+#include "platform/base/Color.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "app/Vektrano.h"
-#include "platform/Color.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Services.h"
+#include "platform/base/Color.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Services.h"
 
 namespace {
 

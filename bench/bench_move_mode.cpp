@@ -5,10 +5,10 @@
 
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
-#include "platform/Color.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Services.h"
-#include "platform/Timer.h"
+#include "platform/base/Color.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Services.h"
+#include "platform/controls/Timer.h"
 #include "toolbar/Toolbar1.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopListBox.h"
-#include "platform/FolderItem.h"
-#include "platform/GroupCache.h"
-#include "platform/Services.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/FolderItem.h"
+#include "platform/drawing/GroupCache.h"
+#include "platform/base/Services.h"
 #include "splitter/Kelo_Splitter.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopListBox.h"
-#include "platform/FolderItem.h"
-#include "platform/Services.h"
-#include "platform/TextStreams.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/FolderItem.h"
+#include "platform/base/Services.h"
+#include "platform/base/TextStreams.h"
 #include "table/TaskFileFormat.h"
 
 namespace {

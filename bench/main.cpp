@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/Startup.h"
-#include "platform/Services.h"
+#include "platform/base/Services.h"
 
 // The benchmarks run with the program's own application object, off the screen unless a
 // platform is chosen, and with the debug log silenced.

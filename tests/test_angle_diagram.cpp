@@ -7,7 +7,7 @@
 
 #include "app/Formatting.h"
 #include "diagrams/AngleDiagram.h"
-#include "platform/DesktopListBox.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/CallMatching.h"
 #include "support/ForceRows.h"
 #include "support/RecordedCall.h"

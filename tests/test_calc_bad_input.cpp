@@ -3,7 +3,7 @@
 #include <random>
 
 #include "calc/ForceCalculation.h"
-#include "platform/Text.h"
+#include "platform/base/Text.h"
 
 // Whatever the cells hold, a pass ends and its texts keep their form.
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "calc/ForceCalculation.h"
-#include "platform/Text.h"
+#include "platform/base/Text.h"
 
 // The numbers of the calculation, bit for bit, with PI = 3.14159265 as the program uses it.
 namespace {

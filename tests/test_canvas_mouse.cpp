@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "diagrams/ZoomPan.h"
-#include "platform/DesktopCanvas.h"
+#include "platform/controls/DesktopCanvas.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "platform/Color.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Text.h"
+#include "platform/base/Color.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Text.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 #include "table/CellKeyFilter.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "app/Formatting.h"
-#include "platform/Color.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
+#include "platform/base/Color.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/RecordingGraphics.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 
 #include "diagrams/ForcePolygonLayout.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

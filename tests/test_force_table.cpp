@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/DesktopListBox.h"
-#include "platform/FolderItem.h"
-#include "platform/Text.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/FolderItem.h"
+#include "platform/base/Text.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

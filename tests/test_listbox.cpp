@@ -6,11 +6,11 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "platform/Color.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Errors.h"
-#include "platform/Graphics.h"
-#include "platform/ListBoxColumnWidths.h"
+#include "platform/base/Color.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Errors.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/listbox/ListBoxColumnWidths.h"
 #include "support/TestServices.h"
 
 // The list box as a control: columns and their widths, rows and cells, the selection,

@@ -5,8 +5,8 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "platform/DesktopListBox.h"
-#include "platform/ListBoxInsertFilter.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/listbox/ListBoxInsertFilter.h"
 #include "support/TestServices.h"
 
 // Editing cells of the list box: the key filter ahead of the editor, the live text,

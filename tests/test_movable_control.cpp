@@ -1,13 +1,13 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/ControlFamilies.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/DesktopToolbar.h"
-#include "platform/Dictionary.h"
-#include "platform/Picture.h"
-#include "platform/Timer.h"
+#include "platform/controls/ControlFamilies.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/controls/DesktopToolbar.h"
+#include "platform/base/Dictionary.h"
+#include "platform/drawing/Picture.h"
+#include "platform/controls/Timer.h"
 #include "splitter/Kelo_Splitter.h"
 #include "splitter/MovableControl.h"
 #include "support/TestMain.h"

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Text.h"
-#include "platform/Timer.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Text.h"
+#include "platform/controls/Timer.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/DesktopCanvas.h"
-#include "platform/Graphics.h"
-#include "platform/GroupCache.h"
-#include "platform/PainterGraphics.h"
-#include "platform/TextCache.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/GroupCache.h"
+#include "platform/drawing/PainterGraphics.h"
+#include "platform/drawing/TextCache.h"
 #include "support/TestMain.h"
 
 namespace {

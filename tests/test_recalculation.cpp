@@ -4,9 +4,9 @@
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
 #include "calc/ForceCalculation.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/DesktopTextArea.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/controls/DesktopTextArea.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

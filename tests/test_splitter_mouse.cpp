@@ -2,8 +2,8 @@
 #include <QWindow>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "splitter/Kelo_Splitter.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

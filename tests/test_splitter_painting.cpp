@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Errors.h"
-#include "platform/Picture.h"
+#include "platform/base/Errors.h"
+#include "platform/drawing/Picture.h"
 #include "splitter/Kelo_Splitter.h"
 #include "support/RecordingGraphics.h"
 #include "support/TestMain.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <random>
 
-#include "platform/TextStreams.h"
+#include "platform/base/TextStreams.h"
 #include "table/TaskFileFormat.h"
 
 using TaskFile::HeaderCheck;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Text.h"
+#include "platform/base/Text.h"
 
 // The plain number and text conversions that cells, task files and the wheel rely on.
 class TextTest : public QObject {

@@ -4,8 +4,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "platform/DesktopTextArea.h"
-#include "platform/LineChanges.h"
+#include "platform/controls/DesktopTextArea.h"
+#include "platform/controls/LineChanges.h"
 #include "support/TestMain.h"
 
 namespace {

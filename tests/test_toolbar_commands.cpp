@@ -6,10 +6,10 @@
 #include <QToolButton>
 
 #include "app/LogWindow.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/Timer.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/controls/DesktopTextArea.h"
+#include "platform/controls/Timer.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

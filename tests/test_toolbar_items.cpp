@@ -9,9 +9,9 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
-#include "platform/DesktopMenuItem.h"
-#include "platform/Errors.h"
-#include "platform/Picture.h"
+#include "platform/controls/DesktopMenuItem.h"
+#include "platform/base/Errors.h"
+#include "platform/drawing/Picture.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 #include "toolbar/Toolbar1.h"

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/DesktopMenuItem.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/controls/DesktopMenuItem.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

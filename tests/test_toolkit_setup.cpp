@@ -12,7 +12,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "platform/Services.h"
+#include "platform/base/Services.h"
 #include "support/TestMain.h"
 
 namespace {

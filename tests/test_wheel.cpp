@@ -5,9 +5,9 @@
 
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
-#include "platform/Color.h"
-#include "platform/DesktopListBox.h"
-#include "platform/DesktopTextArea.h"
+#include "platform/base/Color.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/controls/DesktopTextArea.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

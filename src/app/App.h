@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DesktopApplication.h"
+#include "platform/controls/DesktopApplication.h"
 
 // The application object. It adds nothing to the toolkit's application but its version
 // data and menu bar, which start-up gives it.

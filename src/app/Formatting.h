@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 // The text of every computed value the program shows: "." as decimal point, "'" before
 // every third digit of the whole part counted from the right, `decimals` digits after

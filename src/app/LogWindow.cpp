@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/Services.h"
+#include "platform/controls/DesktopTextArea.h"
+#include "platform/base/Services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/DesktopWindow.h"
+#include "platform/controls/DesktopWindow.h"
 
 class DesktopTextArea;
 

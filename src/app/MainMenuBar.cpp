@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Errors.h"
+#include "platform/base/Errors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DesktopMenuItem.h"
+#include "platform/controls/DesktopMenuItem.h"
 
 // The application's one menu bar: File (Quit), Edit (the standard text commands) and an
 // empty Help menu. No item has a handler of the program's own.

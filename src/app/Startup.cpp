@@ -6,8 +6,8 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/Vektrano.h"
-#include "platform/EventGuard.h"
-#include "platform/ToolkitSetup.h"
+#include "platform/base/EventGuard.h"
+#include "platform/base/ToolkitSetup.h"
 
 // Keeps the resources of the static library in the program.
 static void initResources() {

@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "app/Formatting.h"
-#include "platform/DesktopApplication.h"
-#include "platform/Errors.h"
-#include "platform/Text.h"
+#include "platform/controls/DesktopApplication.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/DesktopWindow.h"
-#include "platform/Dictionary.h"
+#include "platform/base/Color.h"
+#include "platform/controls/DesktopWindow.h"
+#include "platform/base/Dictionary.h"
 
 class DesktopCanvas;
 class DesktopListBox;

@@ -1,6 +1,6 @@
 #include "app/Vektrano.h"
-#include "platform/DesktopMenuItem.h"
-#include "platform/Errors.h"
+#include "platform/controls/DesktopMenuItem.h"
+#include "platform/base/Errors.h"
 
 DesktopMenuItem* Vektrano::menuItem(const char* name) const {
     if (MenuBar() == nullptr) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/ForceCalculation.h"
-#include "platform/Dictionary.h"
+#include "platform/base/Dictionary.h"
 
 // The tooltips of a row's cells 3 to 10, keyed by column number: two lines each.
 Dictionary CellTooltips(const ForceQuantities& force, const ForceTexts& texts);

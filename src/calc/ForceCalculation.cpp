@@ -5,7 +5,7 @@
 
 #include "calc/CellTooltips.h"
 #include "calc/SolutionText.h"
-#include "platform/Text.h"
+#include "platform/base/Text.h"
 
 double NearZero(double value) {
     return std::fabs(value) < 1e-7 ? 0.0 : value;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/DisplayForm.h"
-#include "platform/Dictionary.h"
+#include "platform/base/Dictionary.h"
 
 // The calculation of the force table without any widget: from the texts of the input cells
 // to every computed cell text, the cell tooltips, the solution text and the results.

@@ -5,8 +5,8 @@
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
 #include "calc/ForceCalculation.h"
-#include "platform/DesktopListBox.h"
-#include "platform/DesktopTextArea.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/controls/DesktopTextArea.h"
 
 namespace {
 

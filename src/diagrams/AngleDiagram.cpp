@@ -9,9 +9,9 @@
 #include "diagrams/DiagramForces.h"
 #include "diagrams/FiniteDrawing.h"
 #include "diagrams/ResultsBox.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Graphics.h"
-#include "platform/Text.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/base/Text.h"
 
 namespace {
 

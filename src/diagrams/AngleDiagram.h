@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 class Graphics;
 struct ResultantValues;

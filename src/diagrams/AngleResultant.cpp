@@ -5,7 +5,7 @@
 #include "diagrams/AngleDiagram.h"
 #include "diagrams/Arrow.h"
 #include "diagrams/FiniteDrawing.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/Vektrano.h"
 #include "diagrams/FiniteDrawing.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 ArrowShape ArrowGeometry(double x1, double y1, double x2, double y2, double headLength,
                          double headAngle, double penSize) {

@@ -1,8 +1,8 @@
 #include "app/Vektrano.h"
 #include "diagrams/FiniteDrawing.h"
 #include "diagrams/Watermark.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/Graphics.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "diagrams/DiagramForces.h"
 
-#include "platform/DesktopListBox.h"
-#include "platform/Text.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Text.h"
 
 namespace {
 

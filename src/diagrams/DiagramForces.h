@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 class DesktopListBox;
 

@@ -6,7 +6,7 @@
 #include "diagrams/FiniteDrawing.h"
 #include "diagrams/ForcePolygonLayout.h"
 #include "diagrams/PlacedLabels.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 QString DistanceLabelText(double pixels, double reference) {
     const double cm = (pixels * 6) / reference;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 class Graphics;
 class PlacedLabels;

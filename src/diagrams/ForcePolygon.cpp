@@ -8,8 +8,8 @@
 #include "diagrams/ForcePolygonLayout.h"
 #include "diagrams/PlacedLabels.h"
 #include "diagrams/ProjectionLines.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Graphics.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

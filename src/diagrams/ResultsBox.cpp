@@ -4,7 +4,7 @@
 #include "app/Vektrano.h"
 #include "calc/ForceCalculation.h"
 #include "diagrams/FiniteDrawing.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

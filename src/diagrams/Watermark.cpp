@@ -1,7 +1,7 @@
 #include "diagrams/Watermark.h"
 
 #include "diagrams/FiniteDrawing.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 std::vector<QPointF> WatermarkSpots(double width, double height) {
     std::vector<QPointF> spots;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
+#include "platform/controls/DesktopCanvas.h"
 
 double ZoomAfterWheel(double zoom, int deltaY) {
     if (deltaY > 0) {

@@ -1,6 +1,6 @@
 #include "splitter/Kelo_Splitter.h"
 
-#include "platform/Picture.h"
+#include "platform/drawing/Picture.h"
 
 Kelo_Splitter::Kelo_Splitter() {
     // The container's own events are handled by the class and not passed on.

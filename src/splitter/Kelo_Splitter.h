@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DesktopContainer.h"
+#include "platform/controls/DesktopContainer.h"
 #include "splitter/MovableControl.h"
 
 class Graphics;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/ControlFamilies.h"
-#include "platform/DesktopControl.h"
-#include "platform/DesktopToolbar.h"
+#include "platform/controls/ControlFamilies.h"
+#include "platform/controls/DesktopControl.h"
+#include "platform/controls/DesktopToolbar.h"
 
 namespace {
 

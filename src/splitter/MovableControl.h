@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "platform/Object.h"
+#include "platform/base/Object.h"
 
 class QObject;
 

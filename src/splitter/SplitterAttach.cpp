@@ -1,10 +1,10 @@
 // Registering the controls on either side of the bar.
 #include <algorithm>
 
-#include "platform/ControlFamilies.h"
-#include "platform/DesktopContainer.h"
-#include "platform/DesktopToolbar.h"
-#include "platform/Errors.h"
+#include "platform/controls/ControlFamilies.h"
+#include "platform/controls/DesktopContainer.h"
+#include "platform/controls/DesktopToolbar.h"
+#include "platform/base/Errors.h"
 #include "splitter/Kelo_Splitter.h"
 
 namespace {

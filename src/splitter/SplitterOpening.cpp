@@ -1,6 +1,6 @@
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "splitter/Kelo_Splitter.h"
 
 void Vektrano::Kelo_Splitter1_Opening(Kelo_Splitter& splitter) {

@@ -1,7 +1,7 @@
 // The bar's face: two long lines near its lower edge and a grip of four short ones.
-#include "platform/Errors.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/base/Errors.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/Picture.h"
 #include "splitter/Kelo_Splitter.h"
 
 namespace {

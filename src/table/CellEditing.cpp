@@ -1,9 +1,9 @@
 // Editing the force table: which cells open, which keys go in, Tab, the mouse wheel.
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Services.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Services.h"
 #include "table/CellKeyFilter.h"
 #include "table/WheelStep.h"
 

@@ -1,6 +1,6 @@
 #include "table/CellKeyFilter.h"
 
-#include "platform/Text.h"
+#include "platform/base/Text.h"
 
 bool IsInputColumn(int column) {
     return column == 1 || column == 2 || column == 9 || column == 10;

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Picture.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/drawing/Picture.h"
+#include "platform/base/Services.h"
+#include "platform/base/Text.h"
 #include "table/RowColours.h"
 #include "table/TextWidths.h"
 

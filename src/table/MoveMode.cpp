@@ -5,12 +5,12 @@
 #include <QWidget>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Errors.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
-#include "platform/Timer.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Services.h"
+#include "platform/base/Text.h"
+#include "platform/controls/Timer.h"
 #include "table/MoveModeMath.h"
 #include "toolbar/Toolbar1.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/Services.h"
+#include "platform/base/Services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 // Picks an opaque pastel colour (each channel 200 to 254) that lies at least 100 away
 // (sum of the channel differences) from every colour in the history, in up to 100

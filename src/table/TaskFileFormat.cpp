@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "platform/Text.h"
-#include "platform/TextStreams.h"
+#include "platform/base/Text.h"
+#include "platform/base/TextStreams.h"
 
 namespace TaskFile {
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/Errors.h"
-#include "platform/FolderItem.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
-#include "platform/TextStreams.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Errors.h"
+#include "platform/base/FolderItem.h"
+#include "platform/base/Services.h"
+#include "platform/base/Text.h"
+#include "platform/base/TextStreams.h"
 #include "table/TaskFileFormat.h"
 
 namespace {

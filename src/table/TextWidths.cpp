@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/DesktopListBox.h"
-#include "platform/Graphics.h"
-#include "platform/VisibleText.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/drawing/VisibleText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/Picture.h"
+#include "platform/drawing/Picture.h"
 #include "toolbar/ToolbarPictures.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/DesktopToolbar.h"
-#include "platform/DesktopToolbarButton.h"
+#include "platform/controls/DesktopToolbar.h"
+#include "platform/controls/DesktopToolbarButton.h"
 
 // The main window's toolbar: seventeen items in four groups with spacers between them,
 // each kept in the property of its name. The window binds what the items do; the bar

@@ -4,11 +4,11 @@
 
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopListBox.h"
-#include "platform/FolderItem.h"
-#include "platform/Services.h"
-#include "platform/Timer.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/FolderItem.h"
+#include "platform/base/Services.h"
+#include "platform/controls/Timer.h"
 #include "toolbar/Toolbar1.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopCanvas.h"
-#include "platform/DesktopMenuItem.h"
-#include "platform/Errors.h"
-#include "platform/Text.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/controls/DesktopMenuItem.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Text.h"
 #include "toolbar/Toolbar1.h"
 
 namespace {

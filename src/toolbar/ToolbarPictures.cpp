@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/Picture.h"
+#include "platform/drawing/Picture.h"
 
 namespace {
 

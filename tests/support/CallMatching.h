@@ -4,7 +4,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 #include "support/RecordedCall.h"
 #include "support/RecordingGraphics.h"
 

@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "app/Vektrano.h"
-#include "platform/DesktopListBox.h"
+#include "platform/listbox/DesktopListBox.h"
 
 void AddForceRow(DesktopListBox& list, const QString& force, const QString& angle, Color colour,
                  bool checked, const QString& x, const QString& y) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 class DesktopListBox;
 class Vektrano;

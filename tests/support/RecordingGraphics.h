@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 // A Graphics that draws nothing and writes down every drawing call with the colour it
 // was made in, e.g. "FillRectangle(0,0,100,30) rgba(234,242,248,0)". Text is measured

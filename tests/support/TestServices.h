@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/Services.h"
+#include "platform/base/Services.h"
 
 // Replaces every outside-world service for the life of the object: message boxes and
 // debug log lines are collected, dialogs answer from queues (an empty answer or an empty

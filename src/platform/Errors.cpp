@@ -1,6 +1,0 @@
-#include "platform/Errors.h"
-
-#include <utility>
-
-RuntimeException::RuntimeException(QString message, int errorNumber)
-    : message_(std::move(message)), utf8_(message_.toUtf8()), errorNumber_(errorNumber) {}

@@ -1,0 +1,6 @@
+#include "platform/base/Errors.h"
+
+#include <utility>
+
+RuntimeException::RuntimeException(QString message, int errorNumber)
+    : message_(std::move(message)), utf8_(message_.toUtf8()), errorNumber_(errorNumber) {}

@@ -1,0 +1,109 @@
+#include "platform/base/Services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+// The debug log: silent unless its debug messages are switched on, for example with
+// QT_LOGGING_RULES="vektrano.debug=true".
+Q_LOGGING_CATEGORY(debugLogCategory, "vektrano", QtInfoMsg)
+
+std::mt19937_64& engine() {
+    static std::mt19937_64 e{std::random_device{}()};
+    return e;
+}
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+PlatformServices DefaultServices() {
+    PlatformServices s;
+    s.showMessage = [](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vektrano"), text, QMessageBox::Ok,
+                        dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    s.debugLog = [](const QString& text) { qCDebug(debugLogCategory).noquote() << text; };
+    s.openFileDialog = [](const QString& filter) -> std::optional<QString> {
+        const QString path =
+            QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
+        if (path.isEmpty()) {
+            return std::nullopt;
+        }
+        return path;
+    };
+    s.saveFileDialog = [](const QString& filter,
+                          const QString& defaultName) -> std::optional<QString> {
+        const QString path =
+            QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter);
+        if (path.isEmpty()) {
+            return std::nullopt;
+        }
+        return path;
+    };
+    s.controlKeyDown = [] {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    };
+    s.mousePosition = [] { return QCursor::pos(); };
+    s.applicationFolder = [] { return QCoreApplication::applicationDirPath(); };
+    s.randomInRange = [](std::int64_t low, std::int64_t high) {
+        if (high < low) {
+            std::swap(low, high);
+        }
+        return std::uniform_int_distribution<std::int64_t>(low, high)(engine());
+    };
+    s.randomUnit = [] { return std::uniform_real_distribution<double>(0.0, 1.0)(engine()); };
+    s.quit = [](int code) { QCoreApplication::exit(code); };
+    return s;
+}
+
+PlatformServices& Services() {
+    static PlatformServices services = DefaultServices();
+    return services;
+}
+
+void SeedRandom(std::uint64_t seed) {
+    engine().seed(seed);
+}
+
+void MessageBox(const QString& text) {
+    Services().showMessage(text);
+}
+
+void System::DebugLog(const QString& text) {
+    Services().debugLog(text);
+}
+
+int System::MouseX() {
+    return Services().mousePosition().x();
+}
+
+int System::MouseY() {
+    return Services().mousePosition().y();
+}
+
+bool Keyboard::AsyncControlKey() {
+    return Services().controlKeyDown();
+}
+
+std::int64_t Random::InRange(std::int64_t low, std::int64_t high) const {
+    return Services().randomInRange(low, high);
+}
+
+double Random::Number() const {
+    return Services().randomUnit();
+}
+
+double Rnd() {
+    return Services().randomUnit();
+}

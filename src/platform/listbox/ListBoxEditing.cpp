@@ -1,0 +1,97 @@
+// The editing side of DesktopListBox: opening and ending cell edits, the key filter
+// and the user's changes.
+
+#include <QKeyEvent>
+
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/base/Errors.h"
+#include "platform/base/EventGuard.h"
+#include "platform/listbox/ListBoxCellEditor.h"
+#include "platform/listbox/ListBoxKeys.h"
+#include "platform/listbox/ListBoxModel.h"
+
+void DesktopListBox::EditCellAt(int row, int column) {
+    model_->text(row, column);  // checks the row and the column
+    if (column >= ColumnCount()) {
+        throw OutOfBoundsException(QStringLiteral("Column %1 is not shown").arg(column));
+    }
+    const QModelIndex index = model_->index(row, column);
+    if (pressing_) {
+        pendingEdit_ = index;
+        return;
+    }
+    if (liveEditor() != nullptr && editing_ == index) {
+        return;
+    }
+    endOpenEdit();
+    scrollTo(index);
+    edit(index);
+}
+
+DesktopTextControl* DesktopListBox::ActiveTextControl() const {
+    return liveEditor();
+}
+
+ListBoxCellEditor* DesktopListBox::liveEditor() const {
+    if (editor_.isNull() || !editing_.isValid() || indexWidget(editing_) != editor_.data()) {
+        return nullptr;
+    }
+    return editor_.data();
+}
+
+void DesktopListBox::editorOpened(ListBoxCellEditor* editor, const QModelIndex& index) {
+    editor_ = editor;
+    editing_ = index;
+    editor->insertCheck = [this](QChar ch) { return editorTakes(ch); };
+}
+
+void DesktopListBox::endOpenEdit() {
+    if (ListBoxCellEditor* editor = liveEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DesktopListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor == editor_.data()) {
+        editor_.clear();
+        editing_ = QPersistentModelIndex();
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+bool DesktopListBox::editorKeyRefused(QKeyEvent& event) {
+    const QString key = ListBoxKeyText(event);
+    if (key.isEmpty() || !CellKeyDown || liveEditor() == nullptr) {
+        return false;
+    }
+    const int row = editing_.row();
+    const int column = editing_.column();
+    // A filter that fails refuses: nothing unchecked goes into the cell.
+    return Guarded(
+        "CellKeyDown", [&] { return CellKeyDown(row, column, key); }, true);
+}
+
+bool DesktopListBox::editorTakes(QChar ch) {
+    if (!CellKeyDown || liveEditor() == nullptr) {
+        return true;
+    }
+    const int row = editing_.row();
+    const int column = editing_.column();
+    const QString key(ch);
+    return !Guarded(
+        "CellKeyDown", [&] { return CellKeyDown(row, column, key); }, true);
+}
+
+void DesktopListBox::userChangedCell(int row, int column) {
+    // Raised once the event that ended the edit is over, so the handler may change the
+    // rows freely.
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, column] {
+            if (CellAction) {
+                Guarded("CellAction", [&] { CellAction(row, column); });
+            }
+        },
+        Qt::QueuedConnection);
+}
