@@ -1,3 +1,5 @@
+// The toolkit's colour types, Color and ColorGroup, and their conversion to and from QColor.
+
 #pragma once
 
 #include <QColor>

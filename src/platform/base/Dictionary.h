@@ -1,3 +1,5 @@
+// Dictionary: a sorted, copy-on-write map from column number to text (a row's tooltips).
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// RuntimeException's constructor: see Errors.h.
+
 #include "platform/base/Errors.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// The exception classes of the platform layer, all derived from RuntimeException.
+
 #pragma once
 
 #include <QByteArray>

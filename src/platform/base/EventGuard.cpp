@@ -1,3 +1,5 @@
+// Logging the exceptions that Guarded catches: see EventGuard.h.
+
 #include "platform/base/EventGuard.h"
 
 #include <QString>

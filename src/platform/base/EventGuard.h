@@ -1,3 +1,5 @@
+// Guarded: the wrapper that keeps exceptions thrown by event handlers out of Qt's event loop.
+
 #pragma once
 
 #include <exception>

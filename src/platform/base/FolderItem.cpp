@@ -1,3 +1,5 @@
+// Files and folders by path: see FolderItem.h.
+
 #include "platform/base/FolderItem.h"
 
 #include <QDir>

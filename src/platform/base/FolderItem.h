@@ -1,3 +1,5 @@
+// FolderItem: a path on the disk and the toolkit's questions about files and folders.
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// Object: the common base class of everything that is handed around as "any object".
+
 #pragma once
 
 // The root of the toolkit's object classes. Operations that take "any object" take an

@@ -1,3 +1,5 @@
+// The real services and the toolkit-named calls: see Services.h.
+
 #include "platform/base/Services.h"
 
 #include <QApplication>

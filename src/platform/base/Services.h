@@ -1,3 +1,6 @@
+// The platform's services that tests replace (PlatformServices, ScopedServices) and the
+// toolkit-named calls that go through them: MessageBox, System, Keyboard, Random, Rnd.
+
 #pragma once
 
 #include <QPoint>

@@ -1,3 +1,5 @@
+// Number and text conversions: see Text.h.
+
 #include "platform/base/Text.h"
 
 #include <locale.h>

@@ -1,11 +1,11 @@
+// Plain conversions between numbers and texts, independent of the user's locale:
+// "." is always the decimal point and no digits are grouped.
+
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-
-// Plain conversions between numbers and texts, independent of the user's locale:
-// "." is always the decimal point and no digits are grouped.
 
 // Decimal digits of an integer, "-" in front of a negative one.
 QString Str(std::int64_t value);

@@ -1,3 +1,5 @@
+// Reading and writing text files, encodings and safe replacing: see TextStreams.h.
+
 #include "platform/base/TextStreams.h"
 
 #include <unistd.h>

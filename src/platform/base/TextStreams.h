@@ -1,3 +1,5 @@
+// TextInputStream and TextOutputStream: reading and writing text files line by line.
+
 #pragma once
 
 #include <QByteArray>

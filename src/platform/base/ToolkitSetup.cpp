@@ -1,3 +1,5 @@
+// The start-up settings of process and toolkit: see ToolkitSetup.h.
+
 #include "platform/base/ToolkitSetup.h"
 
 #include <QCoreApplication>

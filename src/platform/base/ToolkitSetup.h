@@ -1,6 +1,7 @@
+// What the process and the toolkit are given at start-up, before the first window.
+
 #pragma once
 
-// What the process and the toolkit are given at start-up, before the first window.
 namespace ToolkitSetup {
 
 // A write past the system's limit on file size fails with an error instead of ending

@@ -1,3 +1,6 @@
+// The bare control classes Control, RectControl, Window and ContainerControl, with the
+// rectangle they keep (OwnRectangle).
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The application object and quitting: see DesktopApplication.h.
+
 #include "platform/controls/DesktopApplication.h"
 
 #include "platform/controls/DesktopWindow.h"

@@ -1,3 +1,5 @@
+// DesktopApplication, Vektrano's QApplication, and QuitApplication.
+
 #pragma once
 
 #include <QApplication>

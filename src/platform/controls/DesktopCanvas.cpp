@@ -1,3 +1,5 @@
+// The canvas control: see DesktopCanvas.h.
+
 #include "platform/controls/DesktopCanvas.h"
 
 #include <QMouseEvent>

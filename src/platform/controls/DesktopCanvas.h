@@ -1,3 +1,5 @@
+// DesktopCanvas: the control that program code paints on, reporting mouse and wheel.
+
 #pragma once
 
 #include <QRect>

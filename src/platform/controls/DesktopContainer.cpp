@@ -1,3 +1,5 @@
+// The container control: see DesktopContainer.h.
+
 #include "platform/controls/DesktopContainer.h"
 
 #include "platform/base/EventGuard.h"

@@ -1,3 +1,6 @@
+// DesktopContainer, a canvas with enter and exit events, pointer shapes and design-time
+// settings, and the StandardCursor shapes.
+
 #pragma once
 
 #include <QCursor>

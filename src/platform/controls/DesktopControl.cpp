@@ -1,3 +1,5 @@
+// Placing, locking and refreshing controls: see DesktopControl.h.
+
 #include "platform/controls/DesktopControl.h"
 
 #include <QWidget>

@@ -1,3 +1,6 @@
+// The base classes of controls: DesktopControl (named, held by a window) and
+// DesktopUIControl (a widget placed in the window's content area, with edge locks).
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The menu item model: see DesktopMenuItem.h.
+
 #include "platform/controls/DesktopMenuItem.h"
 
 #include <utility>

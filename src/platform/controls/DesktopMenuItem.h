@@ -1,3 +1,5 @@
+// DesktopMenuItem, the model of menus and menu bars, and its quit item and menu bar classes.
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// DesktopSeparator: the separator line control.
+
 #pragma once
 
 #include <QFrame>

@@ -1,3 +1,5 @@
+// The multi-line text control: see DesktopTextArea.h.
+
 #include "platform/controls/DesktopTextArea.h"
 
 #include <QApplication>

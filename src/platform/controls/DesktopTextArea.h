@@ -1,3 +1,6 @@
+// DesktopTextArea: the multi-line text control, which replaces only the changed lines of a
+// new text and hands wheel steps to its owner.
+
 #pragma once
 
 #include <QPlainTextEdit>

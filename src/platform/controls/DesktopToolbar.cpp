@@ -1,3 +1,5 @@
+// The toolbar control: see DesktopToolbar.h.
+
 #include "platform/controls/DesktopToolbar.h"
 
 #include <QDataStream>

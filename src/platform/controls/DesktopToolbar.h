@@ -1,3 +1,6 @@
+// DesktopToolbar: a window's toolbar of DesktopToolbarItem buttons, with its Pressed and
+// MenuItemSelected events.
+
 #pragma once
 
 #include <QByteArray>

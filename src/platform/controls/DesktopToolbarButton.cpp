@@ -1,3 +1,5 @@
+// Toolbar items and buttons, with a button's drop-down menu: see DesktopToolbarButton.h.
+
 #include "platform/controls/DesktopToolbarButton.h"
 
 #include <QAction>

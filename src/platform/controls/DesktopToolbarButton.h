@@ -1,3 +1,6 @@
+// The items of a toolbar: DesktopToolbarItem and DesktopToolbarButton (push button,
+// drop-down, separator, space).
+
 #pragma once
 
 #include <QAction>

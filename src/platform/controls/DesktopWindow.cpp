@@ -1,3 +1,5 @@
+// The top-level window: see DesktopWindow.h.
+
 #include "platform/controls/DesktopWindow.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,6 @@
+// DesktopWindow, the top-level window with named controls, and ImplicitInstance for
+// windows that exist once.
+
 #pragma once
 
 #include <QMainWindow>

@@ -1,3 +1,5 @@
+// Finding changed lines: see LineChanges.h.
+
 #include "platform/controls/LineChanges.h"
 
 #include <QStringView>

@@ -1,3 +1,5 @@
+// ChangedLines: the lines in which two texts differ, for DesktopTextArea's updates.
+
 #pragma once
 
 #include <QString>

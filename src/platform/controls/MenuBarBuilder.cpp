@@ -1,3 +1,5 @@
+// Menus from menu item models, with the quit and Edit commands: see MenuBarBuilder.h.
+
 #include "platform/controls/MenuBarBuilder.h"
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// Building Qt menu bars and menus from DesktopMenuItem models; reading shortcut texts.
+
 #pragma once
 
 #include <QKeySequence>

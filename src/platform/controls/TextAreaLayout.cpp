@@ -1,3 +1,5 @@
+// The text area's document layout: see TextAreaLayout.h.
+
 #include "platform/controls/TextAreaLayout.h"
 
 #include <QTextBlock>

@@ -1,3 +1,5 @@
+// TextAreaLayout: DesktopTextArea's document layout, which repaints a changed line alone.
+
 #pragma once
 
 #include <QPlainTextDocumentLayout>

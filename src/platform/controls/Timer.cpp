@@ -1,3 +1,5 @@
+// The timer control: see Timer.h.
+
 #include "platform/controls/Timer.h"
 
 #include <algorithm>

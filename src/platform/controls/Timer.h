@@ -1,3 +1,5 @@
+// Timer: the timer control that raises Action once or repeatedly.
+
 #pragma once
 
 #include <QObject>

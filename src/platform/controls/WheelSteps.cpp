@@ -1,3 +1,5 @@
+// Wheel angles to whole steps: see WheelSteps.h.
+
 #include "platform/controls/WheelSteps.h"
 
 #include <QWheelEvent>

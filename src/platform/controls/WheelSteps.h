@@ -1,3 +1,5 @@
+// WheelSteps: mouse wheel angles collected into whole steps for the controls.
+
 #pragma once
 
 #include <QPoint>

@@ -1,3 +1,5 @@
+// The backend-independent part of Graphics: font, measuring, saved state. See Graphics.h.
+
 #include "platform/drawing/Graphics.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// Graphics, the drawing context that all drawing code talks to, and the types it takes:
+// paths, line caps, and the keys and groups of drawing that may be kept.
+
 #pragma once
 
 #include <QByteArray>

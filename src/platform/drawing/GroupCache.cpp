@@ -1,3 +1,5 @@
+// The store of kept drawing groups: see GroupCache.h.
+
 #include "platform/drawing/GroupCache.h"
 
 GroupCache& GroupCache::instance() {

@@ -1,3 +1,5 @@
+// GroupCache: the shared store of drawing groups' pixels that PainterGraphics draws again.
+
 #pragma once
 
 #include <QByteArray>

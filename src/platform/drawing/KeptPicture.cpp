@@ -1,3 +1,5 @@
+// Taking and drawing kept pictures: see KeptPicture.h.
+
 #include "platform/drawing/KeptPicture.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// KeptPicture: the painted part of a group's picture, cut into pieces for quick redrawing.
+
 #pragma once
 
 #include <QImage>

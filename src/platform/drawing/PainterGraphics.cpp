@@ -1,3 +1,6 @@
+// PainterGraphics' drawing calls, fonts and texts (class in PainterGraphics.h; groups in
+// PainterGroups.cpp).
+
 #include "platform/drawing/PainterGraphics.h"
 
 #include <QTextLayout>

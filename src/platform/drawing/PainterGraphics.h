@@ -1,3 +1,6 @@
+// PainterGraphics, the Graphics backend that draws with a QPainter; its group drawing is
+// in PainterGroups.cpp.
+
 #pragma once
 
 #include <QPainter>

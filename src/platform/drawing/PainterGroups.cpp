@@ -1,5 +1,5 @@
 // The groups of PainterGraphics: kept pictures of drawing groups and of runs of groups,
-// and opaque pictures merged with the groups drawn over them.
+// and opaque pictures merged with the groups drawn over them (class in PainterGraphics.h).
 
 #include <QPainter>
 #include <cmath>

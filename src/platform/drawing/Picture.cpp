@@ -1,3 +1,5 @@
+// Offscreen and resource pictures: see Picture.h.
+
 #include "platform/drawing/Picture.h"
 
 #include <QFile>

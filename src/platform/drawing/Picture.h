@@ -1,3 +1,5 @@
+// Picture: an image drawn into through Graphics, or loaded from the resources (bitmap, SVG).
+
 #pragma once
 
 #include <QByteArray>

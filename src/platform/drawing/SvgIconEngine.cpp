@@ -1,3 +1,5 @@
+// Rendering SVG icons: see SvgIconEngine.h.
+
 #include "platform/drawing/SvgIconEngine.h"
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// SvgIconEngine: the Qt icon engine behind icons made from SVG pictures.
+
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// The cache of measured and laid-out texts: see TextCache.h.
+
 #include "platform/drawing/TextCache.h"
 
 TextCache& TextCache::instance() {

@@ -1,3 +1,5 @@
+// TextCache: widths and glyph layouts of drawn texts, shared by every PainterGraphics.
+
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,5 @@
+// Cutting long texts to their visible part: see VisibleText.h.
+
 #include "platform/drawing/VisibleText.h"
 
 #include <algorithm>

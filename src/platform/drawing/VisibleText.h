@@ -1,3 +1,5 @@
+// VisibleHead and VisibleTail: long texts cut down to what a box of a given width can show.
+
 #pragma once
 
 #include <QString>

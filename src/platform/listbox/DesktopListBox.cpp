@@ -1,3 +1,5 @@
+// The list box's set-up, columns, rows, selection and hit tests: see DesktopListBox.h.
+
 #include "platform/listbox/DesktopListBox.h"
 
 #include <QHeaderView>

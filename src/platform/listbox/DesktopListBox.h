@@ -1,3 +1,6 @@
+// DesktopListBox, the table control of text cells, and DesktopTextControl, its cell
+// editor as handlers see it; the class's parts live in the ListBox*.cpp files.
+
 #pragma once
 
 #include <QPersistentModelIndex>

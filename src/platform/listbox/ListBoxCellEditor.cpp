@@ -1,3 +1,5 @@
+// The cell editor: see ListBoxCellEditor.h.
+
 #include "platform/listbox/ListBoxCellEditor.h"
 
 #include <QAction>

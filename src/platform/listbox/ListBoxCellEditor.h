@@ -1,3 +1,5 @@
+// ListBoxCellEditor: the QLineEdit that edits a list box cell and filters what goes in.
+
 #pragma once
 
 #include <QLineEdit>

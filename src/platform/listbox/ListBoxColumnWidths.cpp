@@ -1,3 +1,5 @@
+// Reading column width lists: see ListBoxColumnWidths.h.
+
 #include "platform/listbox/ListBoxColumnWidths.h"
 
 #include <QStringList>

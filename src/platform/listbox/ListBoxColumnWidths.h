@@ -1,3 +1,5 @@
+// ListBoxColumnWidths: pixel widths of a list box's columns from its ColumnWidths text.
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// Painting cells and making editors: see ListBoxDelegate.h.
+
 #include "platform/listbox/ListBoxDelegate.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// ListBoxDelegate: the list box's item delegate, for cell painting and cell editors.
+
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -1,5 +1,5 @@
 // The editing side of DesktopListBox: opening and ending cell edits, the key filter
-// and the user's changes.
+// and the user's changes (class in DesktopListBox.h).
 
 #include <QKeyEvent>
 

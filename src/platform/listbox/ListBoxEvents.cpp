@@ -1,4 +1,5 @@
-// The input side of DesktopListBox: mouse, keys, wheel, tooltips and selection news.
+// The input side of DesktopListBox: mouse, keys, wheel, tooltips and selection news
+// (class in DesktopListBox.h).
 
 #include <QHeaderView>
 #include <QHelpEvent>

@@ -1,3 +1,5 @@
+// Filtering inserted text: see ListBoxInsertFilter.h.
+
 #include "platform/listbox/ListBoxInsertFilter.h"
 
 #include <algorithm>

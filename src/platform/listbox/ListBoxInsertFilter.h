@@ -1,3 +1,6 @@
+// FilterInsertion: checking text pasted, dropped or composed into a cell editor, one
+// character at a time.
+
 #pragma once
 
 #include <QChar>

@@ -1,3 +1,5 @@
+// Key texts of the list box: see ListBoxKeys.h.
+
 #include "platform/listbox/ListBoxKeys.h"
 
 #include <QKeyEvent>

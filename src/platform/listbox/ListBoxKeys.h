@@ -1,3 +1,5 @@
+// ListBoxKeyText: the key texts that the list box hands to its key handlers.
+
 #pragma once
 
 #include <QString>

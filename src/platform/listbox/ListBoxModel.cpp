@@ -1,3 +1,5 @@
+// The list box's rows and columns: see ListBoxModel.h.
+
 #include "platform/listbox/ListBoxModel.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ListBoxModel: the Qt table model that stores a list box's rows, columns and headers.
+
 #pragma once
 
 #include <QAbstractTableModel>

@@ -1,4 +1,4 @@
-// The painting side of DesktopListBox: the rows below the last one.
+// The painting side of DesktopListBox: the rows below the last one (class in DesktopListBox.h).
 
 #include <QPaintEvent>
 #include <QPainter>
