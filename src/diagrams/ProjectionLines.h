@@ -1,4 +1,4 @@
-// The pieces of the force polygon's dashed projection lines, and which of them can show.
+// The dashes of the force polygon's projection lines, and which of them can show.
 #pragma once
 
 #include <algorithm>
