@@ -1,4 +1,4 @@
-// The angle diagram's building blocks: its frame and tip geometry, the label boxes and the resultant
+// The angle diagram's building blocks: frame and tip geometry, label boxes and the resultant
 // (defined in AngleGeometry.cpp, AngleDiagram.cpp and AngleResultant.cpp).
 #pragma once
 
