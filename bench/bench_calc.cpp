@@ -1,3 +1,4 @@
+// Benchmarks of the calculation: the core pass alone, and BerechneWerte on the real table.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Benchmarks of a full canvas paint with the angle diagram: a still table, a turning force
+// and a first paint.
 #include <benchmark/benchmark.h>
 
 #include <type_traits>

@@ -1,3 +1,5 @@
+// Benchmarks of drawing the force polygon: ordinary tables, huge and tiny forces, and
+// projection lines across the whole canvas.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

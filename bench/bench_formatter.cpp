@@ -1,3 +1,4 @@
+// Benchmark of FormatiereMitDezimalstellen.
 #include <benchmark/benchmark.h>
 
 #include "app/Formatting.h"

@@ -1,3 +1,4 @@
+// Benchmarks of filling the list box: adding rows to a shown table, and importing rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

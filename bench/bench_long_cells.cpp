@@ -1,3 +1,5 @@
+// Benchmarks of a table with cells of millions of digits: painting, column fitting and
+// recalculation.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

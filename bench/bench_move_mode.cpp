@@ -1,3 +1,4 @@
+// Benchmarks of one move-mode tick, with the repaints that follow and without them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Benchmark of dragging the splitter bar in the shown main window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Benchmark of start-up, up to the shown main window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

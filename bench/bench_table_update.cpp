@@ -1,3 +1,4 @@
+// Benchmark of the table's update after one angle changes, as in a move-mode tick.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// Benchmarks of task files: reading their text, importing one into the table, and fitting
+// the column widths afterwards.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

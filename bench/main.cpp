@@ -1,3 +1,4 @@
+// The entry point of vektrano_bench: sets up the application, then runs the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>

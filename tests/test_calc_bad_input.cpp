@@ -1,3 +1,5 @@
+// Tests of the calculation against bad input: odd cell texts and random tables never stop a
+// pass, and every computed text keeps its form.
 #include <QRegularExpression>
 #include <QTest>
 #include <random>

@@ -1,3 +1,5 @@
+// Tests of the calculation's numbers, bit for bit: reference angles, the near-zero rule,
+// components, moments, checked rows, the resultant and the memo of earlier passes.
 #include <QElapsedTimer>
 #include <QTest>
 #include <cmath>

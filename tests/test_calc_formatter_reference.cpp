@@ -1,3 +1,4 @@
+// Tests of the number formatter against Qt's own fixed conversion, on chosen and random values.
 #include <QTest>
 #include <cmath>
 #include <cstdint>

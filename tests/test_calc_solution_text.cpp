@@ -1,3 +1,5 @@
+// Tests of the solution text: each force's block, the moment line, the results block and
+// how the direction of the resultant is classed.
 #include <QTest>
 #include <limits>
 

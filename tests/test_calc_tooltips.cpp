@@ -1,3 +1,5 @@
+// Tests of the cell tooltips: both lines of each, the reference-angle tips, and one
+// dictionary per row.
 #include <QTest>
 
 #include "calc/ForceCalculation.h"

@@ -1,3 +1,5 @@
+// Tests of cell editing in the force table: which keys and pastes go in, where Tab leads,
+// wheel steps, the Edit menu on an open editor, and recalculation when an edit ends.
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>

@@ -1,3 +1,5 @@
+// Tests of how the force table is painted (stripes, tint, name and input boxes, repaints,
+// long texts), of its selection mirror for the diagrams and of its tooltips.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSet>

@@ -1,3 +1,5 @@
+// Tests that an exception from a handler or a timer is logged and the program goes on, and
+// of the painter backend's alpha and line placement.
 #include <QPainter>
 #include <QTest>
 

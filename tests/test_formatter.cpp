@@ -1,3 +1,5 @@
+// Tests of FormatiereMitDezimalstellen (grouping, rounding, signs, non-finite values) and of
+// DarkerColor.
 #include <QTest>
 #include <cmath>
 #include <limits>

@@ -1,3 +1,5 @@
+// Tests of the platform's list box (DesktopListBox): column widths, cells, selection, header
+// presses, hit tests, pointer and wheel events, tooltips and the paint hooks.
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>

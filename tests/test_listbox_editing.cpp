@@ -1,3 +1,5 @@
+// Tests of cell editing in the platform's list box: the key filter before the editor, pastes,
+// drops and composed text, and when CellAction is raised.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>

@@ -1,3 +1,5 @@
+// Tests of LogWindow: its layout, one window at a time, its text following the table,
+// Logbool on closing, and sizing the text with Control+wheel.
 #include <QApplication>
 #include <QPointer>
 #include <QScrollBar>

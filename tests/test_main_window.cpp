@@ -1,3 +1,5 @@
+// Tests of the main window as built: version in the title, defaults, its six controls with
+// their places and locks, size limits, the menu bar, and quitting on close.
 #include <QMenuBar>
 #include <QTest>
 

@@ -1,3 +1,5 @@
+// Tests of MovableControl: reading and writing the rectangle of every kind of control, and
+// zero for other objects and for destroyed controls.
 #include <QTest>
 #include <memory>
 

@@ -1,3 +1,5 @@
+// Tests of BerechneWerte on the real force table: what it writes into cells, results,
+// tooltips and the solution text, and the steps it ends with.
 #include <QTest>
 #include <cmath>
 

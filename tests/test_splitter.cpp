@@ -1,3 +1,5 @@
+// Tests of Kelo_Splitter: its settings, drag steps and their limits, the cursor, the
+// controls registered on either side, and the bar of the main window.
 #include <QEvent>
 #include <QTest>
 #include <memory>

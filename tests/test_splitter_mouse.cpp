@@ -1,3 +1,4 @@
+// Tests of dragging the splitter bar of the shown main window with real mouse events.
 #include <QTest>
 #include <QWindow>
 

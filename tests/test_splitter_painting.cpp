@@ -1,3 +1,5 @@
+// Tests of the splitter bar's drawing: the lines of its face, the picture DrawControl
+// composes, the Paint event, and failures that draw nothing.
 #include <QImage>
 #include <QTest>
 #include <memory>

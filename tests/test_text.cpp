@@ -1,3 +1,4 @@
+// Tests of the platform's text conversions: Val, IsNumeric, Str, Format and SplitFields.
 #include <QTest>
 #include <cmath>
 #include <limits>

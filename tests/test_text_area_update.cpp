@@ -1,3 +1,5 @@
+// Tests of DesktopTextArea's line-by-line update of a long text: the changed lines, the text
+// shown, place and undo kept, and which lines are repainted and laid out.
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>

@@ -1,3 +1,5 @@
+// Tests of real wheel events over the force table and the solution text, including the
+// partial turns of fine wheels and touchpads.
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>

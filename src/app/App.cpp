@@ -1,3 +1,4 @@
+// The application object: see App.h.
 #include "app/App.h"
 
 App::App(int& argc, char** argv) : DesktopApplication(argc, argv) {}

@@ -1,3 +1,4 @@
+// App, the application object of Vektrano, and the global accessor that finds it.
 #pragma once
 
 #include "platform/controls/DesktopApplication.h"

@@ -1,3 +1,4 @@
+// Number texts and darker colours: see Formatting.h.
 #include "app/Formatting.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Free helpers behind the main window: the text of a computed value, and darker colours.
 #pragma once
 
 #include <QString>

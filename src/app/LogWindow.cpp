@@ -1,3 +1,4 @@
+// The solution-text window: see LogWindow.h.
 #include "app/LogWindow.h"
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// LogWindow, the window that shows the step-by-step solution text, and its global accessor.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The application's menu bar: see MainMenuBar.h.
 #include "app/MainMenuBar.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// MainMenuBar, the application's menu bar with its File, Edit and Help menus.
 #pragma once
 
 #include "platform/controls/DesktopMenuItem.h"

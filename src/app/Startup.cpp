@@ -1,3 +1,4 @@
+// Starting and shutting down the program: see Startup.h.
 #include "app/Startup.h"
 
 #include <QIcon>

@@ -1,6 +1,6 @@
+// Start-up: from the process entry to the running event loop.
 #pragma once
 
-// Start-up: from the process entry to the running event loop.
 namespace Startup {
 
 // Runs the program and returns its exit code.

@@ -1,3 +1,5 @@
+// The main window's life and small helpers: making it, its title on opening, quitting on
+// closing, and the formatting it hands on (class in Vektrano.h).
 #include "app/Vektrano.h"
 
 #include <QPointer>

@@ -1,3 +1,5 @@
+// Vektrano, the program's main window: its state, controls, event handlers and operations.
+// Its methods are defined in src/app and across the subsystem folders.
 #pragma once
 
 #include <QRect>

@@ -1,3 +1,5 @@
+// The main window's layout and controls: its size, then the canvas, splitter bar, toolbar,
+// separator line, timer and force table it builds, and their accessors (class in Vektrano.h).
 #include <memory>
 
 #include "app/MainMenuBar.h"

@@ -1,3 +1,4 @@
+// The main window's accessors for the items of its menu bar (class in Vektrano.h).
 #include "app/Vektrano.h"
 #include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/Errors.h"

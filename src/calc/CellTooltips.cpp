@@ -1,3 +1,4 @@
+// The cell tooltips: see CellTooltips.h.
 #include "calc/CellTooltips.h"
 
 #include <QStringBuilder>

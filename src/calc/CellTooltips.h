@@ -1,3 +1,4 @@
+// The two-line tooltips of a force row's computed cells, made from the row's numbers.
 #pragma once
 
 #include "calc/ForceCalculation.h"

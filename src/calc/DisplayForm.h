@@ -1,3 +1,4 @@
+// How the calculation shows its numbers (DisplayForm), and the line end of its texts.
 #pragma once
 
 #include <QString>

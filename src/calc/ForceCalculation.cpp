@@ -1,3 +1,4 @@
+// The force table's calculation: see ForceCalculation.h.
 #include "calc/ForceCalculation.h"
 
 #include <cmath>

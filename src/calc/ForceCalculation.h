@@ -1,3 +1,5 @@
+// The calculation of the force table without any widget: from the texts of the input cells
+// to every computed cell text, the cell tooltips, the solution text and the results.
 #pragma once
 
 #include <QString>
@@ -7,9 +9,6 @@
 
 #include "calc/DisplayForm.h"
 #include "platform/base/Dictionary.h"
-
-// The calculation of the force table without any widget: from the texts of the input cells
-// to every computed cell text, the cell tooltips, the solution text and the results.
 
 // What the calculation reads of one table row.
 struct ForceRowInput {

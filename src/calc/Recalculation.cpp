@@ -1,3 +1,5 @@
+// BerechneWerte: the main window runs the calculation over its table and takes the results
+// into its cells, tooltips and solution text (class in Vektrano.h).
 #include <algorithm>
 #include <utility>
 #include <vector>

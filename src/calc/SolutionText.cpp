@@ -1,3 +1,4 @@
+// The blocks of the solution text: see SolutionText.h.
 #include "calc/SolutionText.h"
 
 #include <QStringBuilder>

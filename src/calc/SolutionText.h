@@ -1,3 +1,4 @@
+// The blocks of the step-by-step solution text: one per force, and the closing results.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The angle diagram: the main window's ZeichneLagePlan, its frame and the label boxes
+// (declared in AngleDiagram.h and Vektrano.h).
 #include "diagrams/AngleDiagram.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The angle diagram's building blocks: frame and tip geometry, label boxes and the resultant
+// (defined in AngleGeometry.cpp, AngleDiagram.cpp and AngleResultant.cpp).
 #pragma once
 
 #include <QPointF>

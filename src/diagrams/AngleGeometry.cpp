@@ -1,3 +1,5 @@
+// Where the angle diagram puts things: its frame, the arrow tips and the labels beyond them
+// (declared in AngleDiagram.h).
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// The resultant in the angle diagram: centre dot, back-extension, reference angle, arrow,
+// label and lever arm (declared in AngleDiagram.h).
 #include <cmath>
 
 #include "app/Formatting.h"

@@ -1,3 +1,4 @@
+// The arrows: see Arrow.h; also the main window's DrawArrow, which draws one.
 #include "diagrams/Arrow.h"
 
 #include <cmath>

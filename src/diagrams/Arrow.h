@@ -1,3 +1,4 @@
+// The arrows of both diagrams: their shape, and the drawing of shaft and head.
 #pragma once
 
 #include <QPointF>

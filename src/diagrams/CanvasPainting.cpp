@@ -1,3 +1,4 @@
+// Canvas1_Paint: the main window paints its canvas layer by layer (class in Vektrano.h).
 #include "app/Vektrano.h"
 #include "diagrams/FiniteDrawing.h"
 #include "diagrams/Watermark.h"

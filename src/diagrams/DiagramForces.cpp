@@ -1,3 +1,4 @@
+// The diagrams' reading of a force row: see DiagramForces.h.
 #include "diagrams/DiagramForces.h"
 
 #include "platform/listbox/DesktopListBox.h"

@@ -1,3 +1,4 @@
+// Reading a row of the force table the way both diagrams need it.
 #pragma once
 
 #include "platform/base/Color.h"

@@ -1,3 +1,4 @@
+// The distance labels of the force polygon: see DistanceLabels.h.
 #include "diagrams/DistanceLabels.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The force polygon's cm labels that tell how far each projection foot lies from the axes.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The drawing calls for finite shapes only: see FiniteDrawing.h.
 #include "diagrams/FiniteDrawing.h"
 
 #include <cmath>

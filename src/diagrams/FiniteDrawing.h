@@ -1,3 +1,4 @@
+// Drawing calls for the diagrams that skip every shape with a coordinate that is not finite.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The force polygon: the main window's ZeichneKraeftePlan draws the chain of forces, axes,
+// projection lines, distance labels and the resultant (class in Vektrano.h).
 #include <algorithm>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The layout of the force polygon: see ForcePolygonLayout.h.
 #include "diagrams/ForcePolygonLayout.h"
 
 #include <algorithm>

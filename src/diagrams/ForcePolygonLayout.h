@@ -1,3 +1,4 @@
+// Where the force polygon's parts lie: scale, walk order, origin and the chain of forces.
 #pragma once
 
 #include <QPointF>

@@ -1,3 +1,4 @@
+// The placed labels of the force polygon: see PlacedLabels.h.
 #include "diagrams/PlacedLabels.h"
 
 #include <algorithm>

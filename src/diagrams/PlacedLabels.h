@@ -1,3 +1,4 @@
+// PlacedLabels: the force polygon's labels drawn so far, so that new ones keep off them.
 #pragma once
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// The step sequence of the dashed projection lines: see ProjectionLines.h.
 #include "diagrams/ProjectionLines.h"
 
 namespace Projection {

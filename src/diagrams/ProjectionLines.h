@@ -1,3 +1,4 @@
+// The dashes of the force polygon's projection lines, and which of them can show.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The results box: see ResultsBox.h; also the main window's ZeichneErgebnisse, which draws it.
 #include "diagrams/ResultsBox.h"
 
 #include "app/Formatting.h"

@@ -1,3 +1,4 @@
+// The results box at the canvas's top left: its labels, its value texts and their source.
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The watermark: see Watermark.h.
 #include "diagrams/Watermark.h"
 
 #include "diagrams/FiniteDrawing.h"

@@ -1,3 +1,4 @@
+// The watermark text tiled over the canvas behind the diagrams.
 #pragma once
 
 #include <QPointF>

@@ -1,3 +1,5 @@
+// Zoom and pan of the force polygon: the wheel step and the main window's canvas mouse
+// handlers (declared in ZoomPan.h and Vektrano.h).
 #include "diagrams/ZoomPan.h"
 
 #include <algorithm>

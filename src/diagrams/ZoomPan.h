@@ -1,3 +1,4 @@
+// Zoom and pan of the force polygon: the zoom that one wheel event leaves.
 #pragma once
 
 // The force polygon's zoom after one wheel event: a step of -0.05 for a positive vertical

@@ -1,3 +1,5 @@
+// The splitter bar's construction, its own layout settings and the events it handles
+// (class in Kelo_Splitter.h).
 #include "splitter/Kelo_Splitter.h"
 
 #include "platform/drawing/Picture.h"

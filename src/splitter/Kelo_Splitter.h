@@ -1,3 +1,5 @@
+// Kelo_Splitter, the bar that shares space between the controls on its two sides; defined in
+// Kelo_Splitter.cpp, SplitterAttach.cpp, SplitterDrag.cpp and SplitterPainting.cpp.
 #pragma once
 
 #include <QRect>

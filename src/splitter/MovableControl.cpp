@@ -1,3 +1,4 @@
+// The controls that the splitter bar moves: see MovableControl.h.
 #include "splitter/MovableControl.h"
 
 #include <QObject>

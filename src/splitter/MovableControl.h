@@ -1,3 +1,4 @@
+// MovableControl: the position and size of any control that the splitter bar moves.
 #pragma once
 
 #include <QPointer>

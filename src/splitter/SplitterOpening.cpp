@@ -1,3 +1,5 @@
+// Kelo_Splitter1_Opening: the main window puts the force table before its splitter bar and
+// the canvas after it (class in Vektrano.h).
 #include "app/Vektrano.h"
 #include "platform/controls/DesktopCanvas.h"
 #include "platform/listbox/DesktopListBox.h"

@@ -1,3 +1,4 @@
+// The key rules of the force table: see CellKeyFilter.h.
 #include "table/CellKeyFilter.h"
 
 #include "platform/base/Text.h"

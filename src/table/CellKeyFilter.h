@@ -1,3 +1,5 @@
+// The force table's key rules while a cell is edited: the input columns, the refused keys
+// and where Tab goes next.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The main window's force table: its columns on opening, adding, deleting and clearing
+// forces, the row colours and the fitting of column widths (class in Vektrano.h).
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The move mode's arithmetic: see MoveModeMath.h.
 #include "table/MoveModeMath.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
+// The arithmetic of the move mode, free of the window.
 #pragma once
 
 #include <optional>
-
-// The arithmetic of the move mode, free of the window.
 
 // The factor of a phase's base amount at the fraction f (0 <= f < 1) of the phase:
 // 0.5 at the start, rising along a sine to about 1.4 just before 0.8, then falling in a

@@ -1,3 +1,4 @@
+// The row colours: see RowColours.h.
 #include "table/RowColours.h"
 
 #include <cstdlib>

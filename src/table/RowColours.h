@@ -1,3 +1,4 @@
+// The distinct pastel colours that new rows of the force table get.
 #pragma once
 
 #include <vector>

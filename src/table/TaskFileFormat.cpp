@@ -1,3 +1,4 @@
+// The format of task files: see TaskFileFormat.h.
 #include "table/TaskFileFormat.h"
 
 #include <QStringList>

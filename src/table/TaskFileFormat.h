@@ -1,3 +1,4 @@
+// Task files (*.csv) on their own: the header, the data lines, and reading a whole file.
 #pragma once
 
 #include <QString>

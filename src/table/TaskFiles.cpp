@@ -1,3 +1,5 @@
+// Task files in the main window: saving the table, loading a file into it, the random task
+// of the opening, and the text reversal lolStringRueckwaerts (class in Vektrano.h).
 #include <QStringList>
 #include <QVariant>
 #include <optional>

@@ -1,3 +1,4 @@
+// The measured widths of cell texts: see TextWidths.h.
 #include "table/TextWidths.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// TextWidths: cell text widths for the column fitting, kept from one fit to the next.
 #pragma once
 
 #include <QString>

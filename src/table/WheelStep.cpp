@@ -1,3 +1,4 @@
+// The wheel steps of input cells: see WheelStep.h.
 #include "table/WheelStep.h"
 
 #include <algorithm>

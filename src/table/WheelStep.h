@@ -1,3 +1,4 @@
+// The mouse wheel over the force table: which input cell it steps, and that cell's new text.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Building the toolbar's items: see Toolbar1.h.
 #include "toolbar/Toolbar1.h"
 
 #include <QString>

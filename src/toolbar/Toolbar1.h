@@ -1,3 +1,5 @@
+// Toolbar1, the main window's bar of buttons and menus; what its items do is bound in
+// ToolbarCommands.cpp and ToolbarMenus.cpp.
 #pragma once
 
 #include <memory>

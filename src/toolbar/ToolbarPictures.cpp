@@ -1,3 +1,4 @@
+// The toolbar icons: see ToolbarPictures.h.
 #include "toolbar/ToolbarPictures.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The icons of the toolbar's items, loaded from the application's resources and cached.
 #pragma once
 
 #include <memory>

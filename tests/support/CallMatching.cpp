@@ -1,3 +1,4 @@
+// Matching recorded drawing calls: see CallMatching.h.
 #include "support/CallMatching.h"
 
 #include <QStringList>

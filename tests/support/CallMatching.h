@@ -1,3 +1,5 @@
+// Test helpers for recorded drawing calls: comparing a call with the expected one, picking
+// calls by name, and text measures of the recording context.
 #pragma once
 
 #include <QList>

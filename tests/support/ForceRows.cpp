@@ -1,3 +1,4 @@
+// Force rows for tests: see ForceRows.h.
 #include "support/ForceRows.h"
 
 #include <QVariant>

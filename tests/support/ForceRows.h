@@ -1,3 +1,4 @@
+// Test helpers that put force rows into a table or into the main window.
 #pragma once
 
 #include <QList>

@@ -1,3 +1,4 @@
+// Parsing recorded drawing calls: see RecordedCall.h.
 #include "support/RecordedCall.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// RecordedCall: a drawing call written by RecordingGraphics, parsed back into its fields.
 #pragma once
 
 #include <QList>

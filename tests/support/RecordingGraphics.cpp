@@ -1,3 +1,4 @@
+// The recording drawing context: see RecordingGraphics.h.
 #include "support/RecordingGraphics.h"
 
 #include <QGuiApplication>

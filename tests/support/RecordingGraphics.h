@@ -1,3 +1,4 @@
+// RecordingGraphics: a drawing context for tests that keeps one text line per drawing call.
 #pragma once
 
 #include <QList>

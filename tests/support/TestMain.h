@@ -1,3 +1,4 @@
+// VEKTRANO_TEST_MAIN: the main() of test programs that run with the program's own App.
 #pragma once
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// The tests' stand-in services: see TestServices.h.
 #include "support/TestServices.h"
 
 namespace {

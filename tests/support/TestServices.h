@@ -1,3 +1,5 @@
+// TestServices: stand-ins for dialogs, message boxes, randomness and the other seams of
+// Services.h, in place while a test runs.
 #pragma once
 
 #include <QPoint>

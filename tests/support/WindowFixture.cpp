@@ -1,3 +1,4 @@
+// The main-window fixture of the tests: see WindowFixture.h.
 #include "support/WindowFixture.h"
 
 WindowFixture::WindowFixture(bool openNow) {

@@ -1,3 +1,4 @@
+// WindowFixture: a main window for one test, made with TestServices and destroyed after.
 #pragma once
 
 #include "app/Vektrano.h"
