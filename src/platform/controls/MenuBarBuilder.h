@@ -17,5 +17,5 @@ QKeySequence ShortcutFromText(const QString& text);
 // application; the standard Edit items act on the focused text control.
 QMenuBar* BuildMenuBar(const DesktopMenuItem& bar, QWidget* parent);
 
-// Fills a Qt menu with the children of a model item; chosen calls back with the item.
+// Fills a Qt menu with the children of a model item: separators, submenus and actions.
 void FillMenu(QMenu& menu, const DesktopMenuItem& item);
