@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -19,12 +20,14 @@
 #include "diagrams/Arrow.h"
 #include "diagrams/ResultsBox.h"
 #include "diagrams/Watermark.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
-#include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/FolderItem.h"
-#include "platform/drawing/PainterGraphics.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/controls/DesktopMenuItem.h"
 #include "platform/controls/Timer.h"
+#include "platform/drawing/GroupCache.h"
+#include "platform/drawing/PainterGraphics.h"
+#include "platform/drawing/TextCache.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/ForceRows.h"
 #include "support/RecordedCall.h"
 #include "support/RecordingGraphics.h"
@@ -151,6 +154,7 @@ class CanvasPaintingTest : public QObject {
     void everyChangeRepaintsTheCanvas();
     void keptPicturesFollowEveryChange_data();
     void keptPicturesFollowEveryChange();
+    void pickedForceLetGoLeavesTheCanvasAsItWas();
 
   private:
     void sizeCanvas(int width, int height);
@@ -676,6 +680,50 @@ void CanvasPaintingTest::keptPicturesFollowEveryChange() {
         const QImage kept = paintCanvas(w, true);
         QCOMPARE(differingPixels(kept, paintCanvas(w, false)), 0);
     }
+}
+
+// Rows "30,180" and "10,170" in font size 30 put the resultant's label left of the canvas's
+// origin. A force picked in the table with the mouse and let go with Escape leaves the canvas
+// on the screen as it was, though its texts are drawn from kept glyphs and pictures by then.
+void CanvasPaintingTest::pickedForceLetGoLeavesTheCanvasAsItWas() {
+    Vektrano& w = w_->window();
+    Toolbar1& bar = *w.Toolbar11();
+    FillForces(w, {{"30", "180"}, {"10", "170"}});
+    DesktopMenuItem size(QStringLiteral("30"));
+    w.Toolbar11_MenuItemSelected(bar, *bar.ToolItemSchriftgrösse, size);
+    // Every text of the first paint is drawn by the painter itself.
+    TextCache::instance().clear();
+    GroupCache::instance().clear();
+    DesktopCanvas* canvas = w.Canvas1();
+    int paints = 0;
+    canvas->Paint = [paint = canvas->Paint, &paints](Graphics& g, const std::vector<QRect>& areas) {
+        paint(g, areas);
+        ++paints;
+    };
+    const auto onScreen = [&w, canvas] {
+        const QPoint at = canvas->mapTo(&w, QPoint(0, 0));
+        return w.screen()
+            ->grabWindow(w.winId(), at.x(), at.y(), canvas->width(), canvas->height())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(paints > 0);
+    const QImage before = onScreen();
+
+    int seen = paints;
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                      list_->visualRect(list_->model()->index(0, 0)).center());
+    QCOMPARE(list_->SelectedRowIndex(), 0);
+    QTRY_VERIFY(paints > seen);
+    QVERIFY(differingPixels(onScreen(), before) > 0);  // the other force is faint
+
+    seen = paints;
+    QTest::keyClick(list_, Qt::Key_Escape);
+    QCOMPARE(list_->SelectedRowIndex(), -1);
+    QTRY_VERIFY(paints > seen);
+    QCOMPARE(differingPixels(onScreen(), before), 0);
 }
 
 VEKTRANO_TEST_MAIN(CanvasPaintingTest)

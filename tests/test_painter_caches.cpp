@@ -137,15 +137,38 @@ void PainterCachesTest::textMatchesDrawText_data() {
     QTest::addColumn<double>("size");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<double>("angle");  // radians the painter is turned by
-    QTest::newRow("label") << QStringLiteral("Resultierende Kraft:") << 12.0 << false << 0.0;
-    QTest::newRow("umlauts, degrees")
-        << QStringLiteral("F12 = 2'500 kN, 137.4268° Größe") << 16.0 << false << 0.0;
-    QTest::newRow("bold, dash, infinity") << QStringLiteral("-∞ kN   – m") << 16.0 << true << 0.0;
-    QTest::newRow("tab: drawn as drawText does") << QStringLiteral("a\tb") << 16.0 << false << 0.0;
-    QTest::newRow("empty") << QString() << 16.0 << false << 0.0;
+    QTest::addColumn<double>("x");      // where the text starts
+    QTest::addColumn<double>("dx");     // the painter's translation
+    QTest::newRow("label") << QStringLiteral("Resultierende Kraft:") << 12.0 << false << 0.0 << 10.3
+                           << 40.5;
+    QTest::newRow("umlauts, degrees") << QStringLiteral("F12 = 2'500 kN, 137.4268° Größe") << 16.0
+                                      << false << 0.0 << 10.3 << 40.5;
+    QTest::newRow("bold, dash, infinity")
+        << QStringLiteral("-∞ kN   – m") << 16.0 << true << 0.0 << 10.3 << 40.5;
+    QTest::newRow("tab: drawn as drawText does")
+        << QStringLiteral("a\tb") << 16.0 << false << 0.0 << 10.3 << 40.5;
+    QTest::newRow("empty") << QString() << 16.0 << false << 0.0 << 10.3 << 40.5;
     QTest::newRow("turned like the watermark")
-        << QStringLiteral("Vektrano") << 0.0 << false << 0.7853981625;
-    QTest::newRow("turned by 30°") << QStringLiteral("F3 = 25 kN") << 16.0 << false << 0.5235987756;
+        << QStringLiteral("Vektrano") << 0.0 << false << 0.7853981625 << 10.3 << 40.5;
+    QTest::newRow("turned by 30°")
+        << QStringLiteral("F3 = 25 kN") << 16.0 << false << 0.5235987756 << 10.3 << 40.5;
+    // The painter places glyphs in 64ths of a pixel, cut toward zero: texts left of the
+    // origin, texts reaching over the device's left edge, and turned texts that start at a
+    // fraction of a 64th.
+    QTest::newRow("left of the origin")
+        << QStringLiteral("39.8691 kN") << 30.0 << false << 0.0 << -20.3 << 40.5;
+    QTest::newRow("left of the origin, untranslated")
+        << QStringLiteral("39.8691 kN") << 30.0 << false << 0.0 << -20.3 << 0.0;
+    QTest::newRow("left of the origin and of the device")
+        << QStringLiteral("39.8691 kN") << 30.0 << false << 0.0 << -60.3 << 40.5;
+    QTest::newRow("right of the origin, left of the device")
+        << QStringLiteral("39.8691 kN") << 30.0 << false << 0.0 << 25.48 << -40.5;
+    QTest::newRow("turned by 30°, right of the origin")
+        << QStringLiteral("F3 = 25 kN") << 16.0 << false << 0.5235987756 << 11.04 << 40.5;
+    QTest::newRow("turned, left of the origin")
+        << QStringLiteral("39.8691 kN") << 16.0 << false << 0.7853981625 << -29.56 << 40.5;
+    QTest::newRow("moved by a fraction of a 64th, left of the device")
+        << QStringLiteral("39.8691 kN") << 30.0 << false << 0.0 << -60.3 << 40.5003;
 }
 
 void PainterCachesTest::textMatchesDrawText() {
@@ -153,6 +176,8 @@ void PainterCachesTest::textMatchesDrawText() {
     QFETCH(double, size);
     QFETCH(bool, bold);
     QFETCH(double, angle);
+    QFETCH(double, x);
+    QFETCH(double, dx);
     QFont font;
     const QImage expected = paintImage([&](Graphics& g) {
         g.FontSize = size;
@@ -162,21 +187,21 @@ void PainterCachesTest::textMatchesDrawText() {
     QImage reference = expected;
     {
         QPainter painter(&reference);
-        painter.translate(40.5, 20.25);
+        painter.translate(dx, 20.25);
         painter.rotate(angle * 180 / M_PI);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(10.3, 40.6), text);
+        painter.drawText(QPointF(x, 40.6), text);
     }
     // Drawn once, drawn again (laid out for the cache), and drawn from the cache.
     for (int paint = 0; paint < 3; ++paint) {
         const QImage image = paintImage([&](Graphics& g) {
-            g.Translate(40.5, 20.25);
+            g.Translate(dx, 20.25);
             g.Rotate(angle);
             g.FontSize = size;
             g.Bold = bold;
             g.DrawingColor = Color::Black();
-            g.DrawText(text, 10.3, 40.6);
+            g.DrawText(text, x, 40.6);
         });
         QVERIFY2(image == reference, qPrintable(QString::number(paint)));
     }

@@ -35,6 +35,32 @@ bool finite(std::initializer_list<double> values) {
     return true;
 }
 
+// Texts starting this far from the origin are left to drawText: the painter's fixed-point
+// positions would not hold them.
+constexpr double kRunLimit = 1e6;
+
+// The painter keeps glyph positions in 64ths of a pixel, cut toward zero. drawText cuts a
+// text's start so before it maps it to the device. Unturned, it cuts the mapped start once
+// more and puts the glyphs at their advances from it; turned, it maps each glyph's place and
+// cuts that. The glyphs of a run are each mapped from the start they are given and cut in
+// the device, so the runs start here.
+double painterStart(double x) {
+    return std::trunc(x * 64) / 64;
+}
+
+// Whether runs started at `start` (a painterStart) land on drawText's pixels under the
+// device transformation t. Unturned, drawText's glyphs share the cut of the start while the
+// runs' glyphs are cut each on their own: the same where the start is not left of the
+// device's origin (both cut down) or is a whole number of 64ths (nothing to cut). A start
+// left of the origin between 64ths comes only from a translation by a fraction of a 64th.
+bool runsLandAsDrawText(const QTransform& t, double start) {
+    if (t.type() > QTransform::TxTranslate) {
+        return true;
+    }
+    const double device = t.dx() + start;
+    return device >= 0 || std::trunc(device * 64) == device * 64;
+}
+
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height, QFont font)
@@ -304,13 +330,17 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
     painter_.setPen(DrawingColor.toQColor());
     if (wrapWidth <= 0) {
         // The laid-out glyphs give the same pixels as drawText without laying the text out
-        // again, also turned; scaled and right-to-left painters keep drawText.
+        // again, also turned, wherever runsLandAsDrawText; scaled and right-to-left painters
+        // keep drawText.
         const QTransform t = painter_.deviceTransform();
         const bool unscaled = t.type() <= QTransform::TxTranslate ||
                               (t.type() == QTransform::TxRotate &&
                                std::abs(t.m11() * t.m22() - t.m12() * t.m21() - 1) < 1e-12 &&
                                std::abs(t.m11() * t.m11() + t.m12() * t.m12() - 1) < 1e-12);
-        const QList<QGlyphRun>* runs = unscaled && painter_.layoutDirection() != Qt::RightToLeft
+        const QPointF start(painterStart(x), y);
+        const QList<QGlyphRun>* runs = unscaled && painter_.layoutDirection() != Qt::RightToLeft &&
+                                               std::abs(x) < kRunLimit &&
+                                               runsLandAsDrawText(t, start.x())
                                            ? glyphRuns(font, text)
                                            : nullptr;
         if (runs == nullptr) {
@@ -318,7 +348,7 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double w
             return;
         }
         for (const QGlyphRun& run : *runs) {
-            painter_.drawGlyphRun(QPointF(x, y), run);
+            painter_.drawGlyphRun(start, run);
         }
         return;
     }
