@@ -12,9 +12,9 @@
 #include <QWheelEvent>
 
 #include "platform/base/Color.h"
+#include "platform/base/Text.h"
 #include "platform/controls/DesktopCanvas.h"
 #include "platform/listbox/DesktopListBox.h"
-#include "platform/base/Text.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 #include "table/CellKeyFilter.h"
@@ -240,7 +240,7 @@ void CellEditingTest::typedKeysAreJudgedOnTheLiveText() {
     list.EditCellAt(1, 1);
     typeInto(list, QStringLiteral("3.7.x"));
     QCOMPARE(editor(list)->text(), QStringLiteral("3.7"));
-    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("3.7"));
+    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("2.5"));
 
     // An angle: three whole digits at most, counted on what is typed.
     list.EditCellAt(2, 2);

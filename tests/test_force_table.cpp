@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/FolderItem.h"
 #include "platform/base/Text.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 
@@ -439,8 +439,8 @@ void ForceTableTest::overlongTextsCountAsWideAsTheWidestTable() {
     QCOMPARE(widths, shares.join(u','));
 }
 
-// Widths are kept from one fit to the next while texts stay; every changed text, and
-// the live text of a cell being edited, is measured again.
+// Widths are kept from one fit to the next while texts stay; every changed text is
+// measured again, a typed one once its edit has ended.
 void ForceTableTest::everyFitFollowsTheTextsAsTheyAreNow() {
     WindowFixture w;
     DesktopListBox& list = *w->ListBox1();
@@ -472,14 +472,16 @@ void ForceTableTest::everyFitFollowsTheTextsAsTheyAreNow() {
     list.SetCellTextAt(0, 1, QStringLiteral("12"));
     QCOMPARE(fitted(), narrow);
 
+    // Text typed into a cell counts once the edit has ended with it.
     list.EditCellAt(2, 10);
     auto* editor = dynamic_cast<QLineEdit*>(list.ActiveTextControl());
     QVERIFY(editor != nullptr);
     editor->setText(QStringLiteral("-98765432109876543210.5"));
+    QCOMPARE(fitted(), narrow);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(list.CellTextAt(2, 10), QStringLiteral("-98765432109876543210.5"));
     QCOMPARE(fitted(), expected());
     QVERIFY(list.ColumnWidths() != narrow);
-    editor->setText(QString());
-    QCOMPARE(fitted(), narrow);
 }
 
 void ForceTableTest::reversal_data() {

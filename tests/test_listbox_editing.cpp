@@ -5,14 +5,16 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "platform/controls/DesktopCanvas.h"
 #include "platform/listbox/DesktopListBox.h"
 #include "platform/listbox/ListBoxInsertFilter.h"
 #include "support/TestServices.h"
 
-// Editing cells of the list box: the key filter ahead of the editor, the live text,
-// what ends an edit and which changes raise CellAction.
+// Editing cells of the list box: the key filter ahead of the editor, the live text
+// beside the cell's own, what ends an edit and which changes raise CellAction.
 class ListBoxEditingTest : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ class ListBoxEditingTest : public QObject {
     void committedEditRaisesCellActionEvenUnchanged();
     void cancelledEditAndProgramWritesRaiseNothing();
     void openingAnotherCellKeepsTheOpenEdit();
+    void pressOnAnotherControlEndsTheEditFirst();
     void programWriteReachesTheOpenEditor();
     void checkboxClickTogglesAndRaisesCellAction();
     void cellPressCanOpenAnEditorAndSelectsTheRow();
@@ -80,7 +83,7 @@ DesktopListBox* ListBoxEditingTest::makeList() {
             return false;
         }
         if (key == QStringLiteral(".")) {
-            return list->CellTextAt(row, column).contains(u'.');
+            return list->LiveCellTextAt(row, column).contains(u'.');
         }
         return !(key.size() == 1 && key[0].isDigit());
     };
@@ -120,17 +123,19 @@ void ListBoxEditingTest::editorShowsLiveTextAndSelection() {
     QCOMPARE(control->SelectionStart(), 0);
     QCOMPARE(control->SelectionLength(), 3);
 
-    // "2.5" retyped as "3.7": the "." is judged against the live text "3".
+    // "2.5" retyped as "3.7": the "." is judged against the live text "3". The cell's
+    // own text stays until the edit ends.
     type(QStringLiteral("3.7"));
     QCOMPARE(control->Text(), QStringLiteral("3.7"));
-    QCOMPARE(list_->CellTextAt(0, 1), QStringLiteral("3.7"));
+    QCOMPARE(list_->LiveCellTextAt(0, 1), QStringLiteral("3.7"));
+    QCOMPARE(list_->CellTextAt(0, 1), QStringLiteral("2.5"));
     // The caret counts as the selection start when nothing is selected.
     QCOMPARE(control->SelectionStart(), 3);
     QCOMPARE(control->SelectionLength(), 0);
     editor()->setCursorPosition(1);
     QCOMPARE(control->SelectionStart(), 1);
     // Other cells read as stored.
-    QCOMPARE(list_->CellTextAt(1, 1), QStringLiteral("2.5"));
+    QCOMPARE(list_->LiveCellTextAt(1, 1), QStringLiteral("2.5"));
 
     QTest::keyClick(editor(), Qt::Key_Return);
     QTRY_VERIFY(list_->ActiveTextControl() == nullptr);
@@ -246,6 +251,49 @@ void ListBoxEditingTest::openingAnotherCellKeepsTheOpenEdit() {
     QCOMPARE(editor()->text(), QStringLiteral("q"));
 }
 
+// A press on a control that takes no focus ends the open edit, keeping its text, and
+// CellAction runs before the press reaches the control.
+void ListBoxEditingTest::pressOnAnotherControlEndsTheEditFirst() {
+    // The list and a canvas side by side in a window that takes no focus itself.
+    QWidget window;
+    list_->setParent(&window);
+    const auto giveBack = qScopeGuard([this] { list_->setParent(nullptr); });
+    auto* canvas = new DesktopCanvas(&window);
+    canvas->setGeometry(0, 200, 400, 50);
+    window.resize(400, 250);
+    list_->show();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList presses;
+    canvas->MouseDown = [&](int, int) {
+        presses.append(QStringLiteral("open %1, text %2, actions %3")
+                           .arg(list_->ActiveTextControl() != nullptr)
+                           .arg(list_->CellTextAt(2, 1), actions_.join(u' ')));
+        return true;
+    };
+
+    list_->EditCellAt(2, 1);
+    type(QStringLiteral("9"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(presses, QStringList({"open 0, text 9, actions 2,1"}));
+    // The keyboard stays with the table, and the action comes only once.
+    QVERIFY(list_->hasFocus());
+    QTest::qWait(20);
+    QCOMPARE(actions_, QStringList({"2,1"}));
+
+    // With no edit open, or after one that Escape cancelled, a press ends nothing.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 10));
+    list_->EditCellAt(0, 3);
+    type(QStringLiteral("yz"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::qWait(20);
+    QCOMPARE(actions_, QStringList({"2,1"}));
+    QCOMPARE(list_->CellTextAt(0, 3), QStringLiteral("x"));
+    QCOMPARE(presses.size(), 3);
+}
+
 void ListBoxEditingTest::programWriteReachesTheOpenEditor() {
     list_->EditCellAt(1, 1);
     type(QStringLiteral("4"));
@@ -295,7 +343,7 @@ void ListBoxEditingTest::cellPressCanOpenAnEditorAndSelectsTheRow() {
     QCOMPARE(list_->SelectedRowIndex(), 2);
     QCOMPARE(list_->CellTextAt(2, 1), QStringLiteral("2.5"));
     type(QStringLiteral("7"));
-    QCOMPARE(list_->CellTextAt(2, 1), QStringLiteral("7"));
+    QCOMPARE(list_->LiveCellTextAt(2, 1), QStringLiteral("7"));
 
     // A press elsewhere ends the edit with its text and selects that row.
     QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCenter(0, 0));
@@ -379,7 +427,7 @@ void ListBoxEditingTest::pastedTextGoesThroughTheFilter() {
     QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(editor()->text(), QStringLiteral("abc"));
     QTest::keyClick(editor(), Qt::Key_Return);
-    QCOMPARE(list_->CellTextAt(0, 3), QStringLiteral("abc"));
+    QTRY_COMPARE(list_->CellTextAt(0, 3), QStringLiteral("abc"));
     QCOMPARE(list_->CellTextAt(0, 1), QStringLiteral("1257.51"));
 }
 

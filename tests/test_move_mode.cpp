@@ -5,10 +5,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Text.h"
+#include "platform/controls/DesktopCanvas.h"
 #include "platform/controls/Timer.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -279,6 +279,7 @@ void MoveModeTest::typingInTheAngleWins() {
     QVERIFY(editor != nullptr);
     QTest::keyClicks(editor, QStringLiteral("12"));
     const QString typed = editor->text();
+    const QString stored = list.CellTextAt(1, 2);
 
     for (int i = 0; i < 3; ++i) {
         m.tick();
@@ -286,7 +287,7 @@ void MoveModeTest::typingInTheAngleWins() {
     // The phase goes on; the cell and the editor are left alone.
     QCOMPARE(m.w->SekundenZähler, 20);
     QCOMPARE(editor->text(), typed);
-    QCOMPARE(list.CellTextAt(1, 2), typed);
+    QCOMPARE(list.CellTextAt(1, 2), stored);
     QCOMPARE(m.refreshes, 0);
 
     // Another cell of the row being edited does not stop the turning.

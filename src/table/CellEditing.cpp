@@ -1,9 +1,9 @@
 // Editing the force table: which cells open, which keys go in, Tab, the mouse wheel.
 
 #include "app/Vektrano.h"
+#include "platform/base/Services.h"
 #include "platform/controls/DesktopCanvas.h"
 #include "platform/listbox/DesktopListBox.h"
-#include "platform/base/Services.h"
 #include "table/CellKeyFilter.h"
 #include "table/WheelStep.h"
 
@@ -14,9 +14,9 @@ bool Vektrano::ListBox1_CellPressed(DesktopListBox& list, int row, int column, i
     return false;
 }
 
-// The filter judges the text as the user sees it: while a cell is edited, the table
-// reports the editor's live text as the cell's text, so a cell holding "2.5" can be
-// selected and retyped as "3.7".
+// The filter judges the text as the user sees it, the editor's live text, so a cell
+// holding "2.5" can be selected and retyped as "3.7". The cell's own text changes only
+// when the edit ends.
 bool Vektrano::ListBox1_CellKeyDown(DesktopListBox& list, int row, int column, const QString& key) {
     if (key == QStringLiteral("\t")) {
         const TableCell next = NextTabCell(row, column, list.RowCount());
@@ -26,7 +26,7 @@ bool Vektrano::ListBox1_CellKeyDown(DesktopListBox& list, int row, int column, c
     if (!IsInputColumn(column)) {
         return false;
     }
-    const QString text = list.CellTextAt(row, column);
+    const QString text = list.LiveCellTextAt(row, column);
     const DesktopTextControl* editor = list.ActiveTextControl();
     const int start = editor != nullptr ? editor->SelectionStart() : static_cast<int>(text.size());
     const int length = editor != nullptr ? editor->SelectionLength() : 0;
@@ -51,7 +51,8 @@ std::optional<WheelCell> WheelCellAt(const DesktopListBox& list, int x, int y) {
     if (row < 0 || !IsInputColumn(column)) {
         return std::nullopt;
     }
-    QString text = list.CellTextAt(row, column);
+    // Over the cell being edited, the text that the user sees is stepped.
+    QString text = list.LiveCellTextAt(row, column);
     if (!WheelSteppedText(column, text, 0, false)) {
         return std::nullopt;
     }

@@ -17,8 +17,9 @@ class DesktopListBox;
 std::optional<QString> WheelSteppedText(int column, const QString& text, int deltaY, bool control);
 
 // The input cell of the force table under the point (x, y), in the table's coordinates,
-// whose number the wheel steps, with its text; nothing when the table is disabled, the
-// point lies over no row or over another column, or the cell holds no number.
+// whose number the wheel steps, with its text as the user sees it (the typed text of the
+// cell being edited); nothing when the table is disabled, the point lies over no row or
+// over another column, or the cell holds no number.
 struct WheelCell {
     int row = 0;
     int column = 0;

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "platform/base/EventGuard.h"
+#include "platform/controls/EditEnding.h"
 #include "platform/drawing/PainterGraphics.h"
 
 DesktopCanvas::DesktopCanvas(QWidget* parent) : QWidget(parent) {
@@ -25,6 +26,7 @@ void DesktopCanvas::paintEvent(QPaintEvent* event) {
 }
 
 void DesktopCanvas::mousePressEvent(QMouseEvent* event) {
+    EndOpenEdit(*this);
     const QPoint p = event->position().toPoint();
     dragging_ = MouseDown && Guarded("Canvas mouse down", [&] { return MouseDown(p.x(), p.y()); });
     event->setAccepted(dragging_);

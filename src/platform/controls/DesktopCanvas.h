@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "platform/controls/DesktopControl.h"
-#include "platform/drawing/Graphics.h"
 #include "platform/controls/WheelSteps.h"
+#include "platform/drawing/Graphics.h"
 
 // A drawing surface. Paint hands a Graphics for the whole canvas and the rectangles to
 // repaint. MouseDown claims a press by returning true, after which moves with the button
 // held arrive as MouseDrag and the release as MouseUp. MouseWheel gets the pointer and
 // the wheel turns in whole steps, as a page scrolls: positive deltaY when the wheel turns
 // toward the user (the page would move down), negative when it turns away; it returns true
-// when it used the event.
+// when it used the event. A press first ends an edit open elsewhere in the window, as
+// leaving it would (see EndOpenEdit): the canvas takes no focus.
 class DesktopCanvas : public QWidget, public DesktopUIControl {
   public:
     explicit DesktopCanvas(QWidget* parent = nullptr);

@@ -12,9 +12,10 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventGuard.h"
+#include "platform/controls/DesktopMenuItem.h"
+#include "platform/controls/EditEnding.h"
 #include "platform/drawing/Picture.h"
 
 namespace {
@@ -161,12 +162,14 @@ void DesktopToolbar::restyle(DesktopToolbarItem& item) {
 }
 
 void DesktopToolbar::raisePressed(DesktopToolbarItem& item) {
+    EndOpenEdit(*this);
     if (Pressed) {
         Guarded("Toolbar pressed", [&] { Pressed(item); });
     }
 }
 
 void DesktopToolbar::raiseMenuItemSelected(DesktopToolbarItem& item, DesktopMenuItem& choice) {
+    EndOpenEdit(*this);
     if (MenuItemSelected) {
         Guarded("Toolbar menu item selected", [&] { MenuItemSelected(item, choice); });
     }
@@ -182,6 +185,14 @@ DesktopToolbarItem* DesktopToolbar::itemOf(const QAction* action) const {
 }
 
 bool DesktopToolbar::eventFilter(QObject* watched, QEvent* event) {
+    // The buttons take no focus: a press ends an open edit before the button acts or
+    // opens its menu.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (const auto* button = qobject_cast<QToolButton*>(watched);
+            button != nullptr && button->isEnabled()) {
+            EndOpenEdit(*this);
+        }
+    }
     // An empty tooltip shows no tooltip (Qt would show the caption instead).
     if (event->type() == QEvent::ToolTip) {
         if (const auto* tool = qobject_cast<QToolButton*>(watched)) {

@@ -21,6 +21,8 @@ class DesktopMenuItem;
 // Pressing a push button raises Pressed with the button (the object that was added);
 // choosing an entry of a drop-down button's menu raises MenuItemSelected with the button
 // and the entry. The toolbar's Opening event comes with the window's other controls.
+// A press on a button, and every Pressed and MenuItemSelected, first ends an edit open
+// elsewhere in the window, as leaving it would (see EndOpenEdit).
 class DesktopToolbar : public QToolBar, public DesktopControl {
   public:
     explicit DesktopToolbar(QWidget* parent = nullptr);

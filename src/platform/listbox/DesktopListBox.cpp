@@ -204,6 +204,10 @@ void DesktopListBox::RemoveAllRows() {
 }
 
 QString DesktopListBox::CellTextAt(int row, int column) const {
+    return model_->text(row, column);
+}
+
+QString DesktopListBox::LiveCellTextAt(int row, int column) const {
     const QString stored = model_->text(row, column);
     if (const ListBoxCellEditor* editor = liveEditor();
         editor != nullptr && editing_.row() == row && editing_.column() == column) {
@@ -213,10 +217,6 @@ QString DesktopListBox::CellTextAt(int row, int column) const {
 }
 
 bool DesktopListBox::CellTextIsStill(int row, int column, const QString& text) const {
-    if (editor_ && editing_.row() == row && editing_.column() == column &&
-        liveEditor() != nullptr) {
-        return false;  // the live text of an edit is new every time it is asked for
-    }
     return model_->holds(row, column, text);
 }
 

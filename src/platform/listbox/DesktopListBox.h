@@ -11,10 +11,11 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/controls/DesktopControl.h"
-#include "platform/drawing/Graphics.h"
 #include "platform/controls/WheelSteps.h"
+#include "platform/drawing/Graphics.h"
 
 class ListBoxCellEditor;
 class ListBoxDelegate;
@@ -41,9 +42,11 @@ class DesktopTextControl {
 // - Presses on the header neither sort nor select. MouseDown sees every press first
 //   (true: the list ignores it); a press on the header then raises HeaderPressed, a
 //   press on a cell CellPressed (x, y relative to the cell; true: ignored).
-// - Cells open for editing only through EditCellAt. While a cell is edited, CellTextAt
-//   of that cell returns the editor's live text and ActiveTextControl the editor.
-//   Opening another cell first ends the open edit and keeps its text.
+// - Cells open for editing only through EditCellAt. A cell's text (CellTextAt) changes
+//   when an edit ends with its text kept; while a cell is edited, LiveCellTextAt of that
+//   cell returns the editor's live text and ActiveTextControl the editor. Opening another
+//   cell first ends the open edit and keeps its text, and so does a press on another
+//   control of the window that ends it (EndOpenEdit).
 // - CellKeyDown sees each key typed into the editor before the editor does (true:
 //   dropped); a key that is the shortcut of one of the window's actions (the Edit
 //   menu's) goes to that action instead, which acts on the editor. Text that arrives otherwise
@@ -51,7 +54,8 @@ class DesktopTextControl {
 //   control characters and line breaks never go in.
 // - CellAction follows every edit that the user ends with its text kept (also when the
 //   text did not change) and every checkbox click, once the event that ended it is
-//   over; it never follows a write made by the program.
+//   over; it never follows a write made by the program. An edit that a press on another
+//   control ends raises it at once, before that control acts on the press.
 // - Every cell is painted through PaintCellBackground and PaintCellText (see
 //   ListBoxDelegate); the empty area below the last row is painted in rows of the
 //   default height through PaintCellBackground, with row indexes from RowCount on.
@@ -116,6 +120,9 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     void RemoveAllRows();
     QString CellTextAt(int row, int column) const;
     void SetCellTextAt(int row, int column, const QString& text);
+    // The text as the user sees it: the editor's live text of the cell being edited, the
+    // cell's text otherwise.
+    QString LiveCellTextAt(int row, int column) const;
     // Whether CellTextAt would give this very text, the same shared characters and not
     // merely equal ones, as a text taken from the cell before and kept since is while the
     // cell is not written. Cheap: for callers that keep what they derived from cell texts.
@@ -175,6 +182,8 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     bool editorTakes(QChar ch);
     void userChangedCell(int row, int column);
     void endOpenEdit();
+    // Ends the open edit with its text kept and raises its CellAction before returning.
+    void endEditAtOnce();
 
     // Events (ListBoxEvents.cpp).
     QPoint toControl(const QWidget* from, const QPoint& p) const;
@@ -201,5 +210,11 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     bool pressing_ = false;              // a cell press is being handled
     QPersistentModelIndex pendingEdit_;  // opened once the press is handled
     QPointer<ListBoxCellEditor> editor_;
+    struct Cell {
+        int row = 0;
+        int column = 0;
+    };
+    bool endingAtOnce_ = false;          // endEditAtOnce raises the action itself
+    std::optional<Cell> changedAtOnce_;  // the cell that it ended
     WheelSteps wheel_;
 };

@@ -5,12 +5,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/EventGuard.h"
-#include "platform/listbox/ListBoxCellEditor.h"
+#include "platform/controls/EditEnding.h"
 #include "platform/drawing/PainterGraphics.h"
 #include "platform/drawing/TextCache.h"
 #include "platform/drawing/VisibleText.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/listbox/ListBoxCellEditor.h"
 
 ListBoxDelegate::ListBoxDelegate(DesktopListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
@@ -156,6 +157,10 @@ void ListBoxDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
 }
 
 bool ListBoxDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == EndEditEventType()) {
+        list_.endEditAtOnce();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress &&
         list_.editorKeyRefused(*static_cast<QKeyEvent*>(event))) {
         return true;

@@ -17,7 +17,8 @@ class QPainter;
 // cost what the cell can show.
 //
 // Keys typed into an editor go to the list box's key filter first; only the keys it
-// passes reach the editor and the usual ending keys (Tab, Return, Escape).
+// passes reach the editor and the usual ending keys (Tab, Return, Escape). A request to
+// end the edit (EndOpenEdit) ends it with its text kept.
 class ListBoxDelegate : public QStyledItemDelegate {
   public:
     explicit ListBoxDelegate(DesktopListBox& list);

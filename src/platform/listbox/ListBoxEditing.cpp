@@ -2,10 +2,12 @@
 // and the user's changes (class in DesktopListBox.h).
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <utility>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventGuard.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "platform/listbox/ListBoxCellEditor.h"
 #include "platform/listbox/ListBoxKeys.h"
 #include "platform/listbox/ListBoxModel.h"
@@ -52,6 +54,24 @@ void DesktopListBox::endOpenEdit() {
     }
 }
 
+void DesktopListBox::endEditAtOnce() {
+    ListBoxCellEditor* editor = liveEditor();
+    if (editor == nullptr) {
+        return;
+    }
+    changedAtOnce_.reset();
+    {
+        const QScopedValueRollback<bool> direct(endingAtOnce_, true);
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    // The view is done with the edit, so the handler may change the rows freely.
+    if (const std::optional<Cell> cell = std::exchange(changedAtOnce_, std::nullopt);
+        cell && CellAction) {
+        Guarded("CellAction", [&] { CellAction(cell->row, cell->column); });
+    }
+}
+
 void DesktopListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (editor == editor_.data()) {
         editor_.clear();
@@ -84,6 +104,10 @@ bool DesktopListBox::editorTakes(QChar ch) {
 }
 
 void DesktopListBox::userChangedCell(int row, int column) {
+    if (endingAtOnce_) {
+        changedAtOnce_ = Cell{row, column};
+        return;
+    }
     // Raised once the event that ended the edit is over, so the handler may change the
     // rows freely.
     QMetaObject::invokeMethod(

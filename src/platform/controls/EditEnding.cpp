@@ -1,0 +1,20 @@
+// Ending the edit that is open in a window before a press on another of its controls acts.
+#include "platform/controls/EditEnding.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+QEvent::Type EndEditEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void EndOpenEdit(const QWidget& control) {
+    // An open editor holds its window's focus: losing it ends the edit.
+    QWidget* focus = control.window()->focusWidget();
+    if (focus == nullptr || focus == &control) {
+        return;
+    }
+    QEvent event(EndEditEventType());
+    QCoreApplication::sendEvent(focus, &event);
+}
