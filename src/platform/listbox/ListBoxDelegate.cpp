@@ -3,12 +3,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/EventGuard.h"
-#include "platform/listbox/ListBoxCellEditor.h"
 #include "platform/drawing/PainterGraphics.h"
 #include "platform/drawing/TextCache.h"
 #include "platform/drawing/VisibleText.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "platform/listbox/ListBoxCellEditor.h"
 
 ListBoxDelegate::ListBoxDelegate(DesktopListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
@@ -155,7 +155,7 @@ void ListBoxDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
 
 bool ListBoxDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        list_.editorKeyRefused(*static_cast<QKeyEvent*>(event))) {
+        list_.editorKeyHandled(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
