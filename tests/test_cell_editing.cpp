@@ -39,6 +39,8 @@ class CellEditingTest : public QObject {
     void everyEndedEditRecalculatesAndRepaints();
     void newForceIsComputedWhenItsEditEnds();
     void pasteKeepsWhatTheFilterTakes();
+    void decimalCommaCountsAsPoint_data();
+    void decimalCommaCountsAsPoint();
     void editMenuShortcutsActOnTheEditor();
     void editMenuDeleteRemovesTheSelection();
     void wheelStepsTheCellUnderThePointer();
@@ -342,13 +344,85 @@ void CellEditingTest::pasteKeepsWhatTheFilterTakes() {
     list.EditCellAt(0, 9);
     QApplication::clipboard()->setText(QStringLiteral("1,5\n2.5.3"));
     editor(list)->paste();
-    QCOMPARE(editor(list)->text(), QStringLiteral("152.53"));
+    QCOMPARE(editor(list)->text(), QStringLiteral("1.5253"));
     // An angle keeps its three-digit rule against a paste as well.
     list.EditCellAt(0, 2);
     QApplication::clipboard()->setText(QStringLiteral("12345"));
     editor(list)->paste();
     QCOMPARE(editor(list)->text(), QStringLiteral("123"));
-    QCOMPARE(list.CellTextAt(0, 9), QStringLiteral("152.53"));
+    QCOMPARE(list.CellTextAt(0, 9), QStringLiteral("1.5253"));
+}
+
+void CellEditingTest::decimalCommaCountsAsPoint_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<bool>("paste");  // false: typed key by key
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("edited");
+    // Typed: a "," is a "." and is judged as one.
+    QTest::newRow("typed force") << 1 << "12" << 2 << 0 << false << ",5"
+                                 << "12.5";
+    QTest::newRow("typed angle after three digits") << 2 << "123" << 3 << 0 << false << ",5"
+                                                    << "123.5";
+    QTest::newRow("typed position Y from empty") << 10 << "" << 0 << 0 << false << "-,25"
+                                                 << "-.25";
+    QTest::newRow("typed second separator") << 9 << "2.5" << 3 << 0 << false << ",7,.,"
+                                            << "2.57";
+    QTest::newRow("typed over a selected point") << 10 << "2.5" << 0 << 3 << false << ","
+                                                 << "2.5";
+    QTest::newRow("typed over the selected whole") << 1 << "12" << 0 << 2 << false << ",5"
+                                                   << ".5";
+    QTest::newRow("typed over a selected digit") << 9 << "125" << 1 << 1 << false << ","
+                                                 << "1.5";
+    QTest::newRow("typed in the name stays a comma") << 0 << "F1" << 2 << 0 << false << ",a"
+                                                     << "F1,a";
+    // Pasted: each "," as a "." under the rules of the paste.
+    QTest::newRow("pasted 1,5") << 1 << "" << 0 << 0 << true << "1,5"
+                                << "1.5";
+    QTest::newRow("pasted over the selected whole") << 9 << "2.5" << 0 << 3 << true << "3,75"
+                                                    << "3.75";
+    QTest::newRow("pasted with grouping point") << 9 << "" << 0 << 0 << true << "1.234,5"
+                                                << "1.2345";
+    QTest::newRow("pasted next to a point") << 10 << "2.5" << 3 << 0 << true << ",7"
+                                            << "2.57";
+    QTest::newRow("pasted angle") << 2 << "" << 0 << 0 << true << "1234,5"
+                                  << "123.5";
+    QTest::newRow("pasted line of values") << 1 << "" << 0 << 0 << true << "1,5\n2,5"
+                                           << "1.525";
+}
+
+// A German user's decimal comma: in the number columns the editor and the cell only ever
+// hold a ".", wherever the "," came from.
+void CellEditingTest::decimalCommaCountsAsPoint() {
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, edited);
+    WindowFixture w;
+    DesktopListBox& list = forceTable(w.window());
+    list.SetCellTextAt(1, column, text);
+    list.EditCellAt(1, column);
+    QLineEdit* cell = editor(list);
+    QVERIFY(cell != nullptr);
+    cell->setSelection(selStart, selLength);
+    if (selLength == 0) {
+        cell->setCursorPosition(selStart);
+    }
+    if (paste) {
+        QApplication::clipboard()->setText(input);
+        cell->paste();
+    } else {
+        typeInto(list, input);
+    }
+    QCOMPARE(cell->text(), edited);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTRY_VERIFY(list.ActiveTextControl() == nullptr);
+    QCOMPARE(list.CellTextAt(1, column), edited);
 }
 
 // Control with C, V, X, A and Z in an open editor reach the Edit menu's items, which act
@@ -388,12 +462,12 @@ void CellEditingTest::editMenuShortcutsActOnTheEditor() {
     ctrl(Qt::Key_A);
     ctrl(Qt::Key_V);
     QCOMPARE(pastes.count(), 1);
-    QCOMPARE(cell->text(), QStringLiteral("15.72"));
+    QCOMPARE(cell->text(), QStringLiteral("1.572"));
     typeInto(list, QStringLiteral("a.9"));
-    QCOMPARE(cell->text(), QStringLiteral("15.729"));
+    QCOMPARE(cell->text(), QStringLiteral("1.5729"));
     QTest::keyClick(cell, Qt::Key_Return);
     QTRY_VERIFY(list.ActiveTextControl() == nullptr);
-    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("15.729"));
+    QCOMPARE(list.CellTextAt(1, 1), QStringLiteral("1.5729"));
 
     // On the table itself, which has nothing to copy, the item does nothing, quietly.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("invokeMethod")));

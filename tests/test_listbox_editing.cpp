@@ -39,6 +39,7 @@ class ListBoxEditingTest : public QObject {
     void insertionFilter();
     void pastedTextGoesThroughTheFilter();
     void droppedAndComposedTextGoThroughTheFilter();
+    void standInIsJudgedAndTypedInPlace();
 
   private:
     DesktopListBox* makeList();
@@ -372,7 +373,7 @@ void ListBoxEditingTest::insertionFilter_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("cursor");
-    // The decision: digits, and "." only when the text so far has none.
+    // The decision: digits, and "." only when the text so far has none; ";" stands for ".".
     QTest::newRow("digits pass") << "12" << 2 << 0 << "1234"
                                  << "1234" << 4;
     QTest::newRow("comma and letters dropped") << "" << 0 << 0 << "1,5a"
@@ -391,6 +392,10 @@ void ListBoxEditingTest::insertionFilter_data() {
                                           << "125" << 2;
     QTest::newRow("caret unknown: found by comparing") << "15" << -1 << 0 << "1,25"
                                                        << "125" << 2;
+    QTest::newRow("stand-in goes in for the character") << "" << 0 << 0 << "1;5;3"
+                                                        << "1.53" << 4;
+    QTest::newRow("stand-in refused where its point is") << "2.5" << 1 << 2 << "2;7"
+                                                         << "27" << 2;
 }
 
 void ListBoxEditingTest::insertionFilter() {
@@ -400,10 +405,15 @@ void ListBoxEditingTest::insertionFilter() {
     QFETCH(QString, after);
     QFETCH(QString, kept);
     QFETCH(int, cursor);
-    const FilteredEdit result = FilterInsertion(
-        before, selStart, selLength, after, [](const QString& text, int, int, QChar ch) {
-            return ch.isDigit() || (ch == u'.' && !text.contains(u'.'));
-        });
+    const FilteredEdit result =
+        FilterInsertion(before, selStart, selLength, after,
+                        [](const QString& text, int, int, QChar ch) -> std::optional<QChar> {
+                            const QChar typed = ch == u';' ? QChar(u'.') : ch;
+                            if (typed.isDigit() || (typed == u'.' && !text.contains(u'.'))) {
+                                return typed;
+                            }
+                            return std::nullopt;
+                        });
     QCOMPARE(result.text, kept);
     QCOMPARE(result.cursor, cursor);
 }
@@ -447,6 +457,46 @@ void ListBoxEditingTest::droppedAndComposedTextGoThroughTheFilter() {
     compose.setCommitString(QStringLiteral(",9x"));
     QApplication::sendEvent(editor(), &compose);
     QCOMPARE(editor()->text(), QStringLiteral("429"));
+}
+
+// A key or character that stands for another is judged as that other and goes in as it,
+// typed, pasted or composed; where nothing stands in, it is itself.
+void ListBoxEditingTest::standInIsJudgedAndTypedInPlace() {
+    list_->CellKeyStandIn = [](int, int column, const QString& key) {
+        return column == 1 && key == QStringLiteral(",") ? QStringLiteral(".") : key;
+    };
+    list_->EditCellAt(0, 1);  // "2.5", all of it selected
+    type(QStringLiteral("1,5,"));
+    QCOMPARE(editor()->text(), QStringLiteral("1.5"));
+    QVERIFY(keys_.contains(QStringLiteral(".")));
+    QVERIFY(!keys_.contains(QStringLiteral(",")));
+
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QCOMPARE(list_->CellTextAt(0, 1), QStringLiteral("1.5"));
+
+    list_->EditCellAt(1, 1);
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral(",7,"));
+    editor()->paste();
+    QCOMPARE(editor()->text(), QStringLiteral(".7"));
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral(",8"));
+    QApplication::sendEvent(editor(), &compose);
+    QCOMPARE(editor()->text(), QStringLiteral(".78"));
+
+    // Column 3 has no stand-in: its comma stays a comma.
+    list_->EditCellAt(0, 3);
+    type(QStringLiteral(",,"));
+    QCOMPARE(editor()->text(), QStringLiteral(",,"));
+
+    // A failing stand-in leaves the key itself, which the filter then judges.
+    list_->CellKeyStandIn = [](int, int, const QString&) -> QString {
+        throw std::runtime_error("no stand-in");
+    };
+    list_->EditCellAt(2, 1);
+    type(QStringLiteral("4,2"));
+    QCOMPARE(editor()->text(), QStringLiteral("42"));
+    QVERIFY(!services_->debugLog.isEmpty());
 }
 
 QTEST_MAIN(ListBoxEditingTest)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -27,6 +28,8 @@ class MoveModeTest : public QObject {
     void phaseOf2000MsLasts200Ticks();
     void eachTurningTickRecalculatesAndRepaintsOnce();
     void repeatedSmallStepsKeepAdvancing();
+    void phaseWritesShortAnglesAlongTheSameMotion_data();
+    void phaseWritesShortAnglesAlongTheSameMotion();
     void invalidRowAnswersNoRow();
     void emptiedTableStopsTheTurning();
     void stopComesWithTheNextTick();
@@ -82,7 +85,15 @@ void MoveModeTest::turningWrapsIntoAFullTurn_data() {
     QTest::newRow("-30 + 0.5") << "-30" << 0.5 << true << "330.5";
     QTest::newRow("720.25 - 0.25") << "720.25" << 0.25 << false << "0";
     QTest::newRow("text reads as 0") << "abc" << 0.5 << false << "359.5";
-    QTest::newRow("huge") << "1e300" << 0.5 << true << Str(*TurnAngle(1e300, 0.5, true));
+    QTest::newRow("huge") << "1e300" << 0.5 << true
+                          << TurnedAngleText(*TurnAngle(1e300, 0.5, true));
+    // Four decimals at most, rounded, no trailing zeros and never an exponent.
+    QTest::newRow("rounded to four decimals") << "206.8657" << 0.000067096884 << true << "206.8658";
+    QTest::newRow("tiny is no exponent") << "0" << 0.000095 << true << "0.0001";
+    QTest::newRow("tinier is 0") << "0" << 0.00004 << true << "0";
+    QTest::newRow("just below 360 is 0") << "359.9999" << 0.00006 << true << "0";
+    QTest::newRow("just below 360 stays") << "0" << 0.00006 << false << "359.9999";
+    QTest::newRow("44.4 as written") << "44.7" << 0.3 << false << "44.4";
 }
 
 void MoveModeTest::turningWrapsIntoAFullTurn() {
@@ -93,7 +104,7 @@ void MoveModeTest::turningWrapsIntoAFullTurn() {
     const std::optional<double> turned = TurnAngle(Val(angle), amount, add);
     QVERIFY(turned.has_value());
     QVERIFY(*turned >= 0 && *turned < 360);
-    QCOMPARE(Str(*turned), expected);
+    QCOMPARE(TurnedAngleText(*turned), expected);
 
     // The window writes the same into the cell.
     WindowFixture w;
@@ -128,7 +139,8 @@ void MoveModeTest::easingOverAPhase() {
     m.tick();
     QVERIFY(std::abs(m.w->aktuelleMenge - factor * 0.4) < 1e-12);
     QVERIFY(std::abs(MoveEasing(counter / 2000.0, 3.14159265) - factor) < 1e-12);
-    QVERIFY(std::abs(Val(m.angle(0)) - (45 + factor * 0.4)) < 1e-9);
+    // Written to four decimals.
+    QVERIFY(std::abs(Val(m.angle(0)) - (45 + factor * 0.4)) <= 0.00005);
 }
 
 void MoveModeTest::phaseDrawsInOrder() {
@@ -208,6 +220,59 @@ void MoveModeTest::repeatedSmallStepsKeepAdvancing() {
         seen.append(m.angle(0));
     }
     QCOMPARE(seen, QStringList({"45.3", "45.6", "45.9"}));
+}
+
+void MoveModeTest::phaseWritesShortAnglesAlongTheSameMotion_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<int>("tenths");    // the base amount in tenths of a degree
+    QTest::addColumn<int>("interval");  // the phase's length in ms
+    // 5991 ms ends on a tick with 1 ms left: the smallest step a phase makes.
+    QTest::newRow("subtracting over 0, longest phase") << 0 << false << 10 << 5991;
+    QTest::newRow("adding over 360, smallest base") << 2 << true << 1 << 2001;
+    QTest::newRow("adding, middle base") << 1 << true << 7 << 4000;
+}
+
+// A whole phase: every text the ticks write is a short plain number, and the angle moves
+// exactly as the motion's own arithmetic does, step by step, to the same end.
+void MoveModeTest::phaseWritesShortAnglesAlongTheSameMotion() {
+    QFETCH(int, row);
+    QFETCH(bool, add);
+    QFETCH(int, tenths);
+    QFETCH(int, interval);
+    Moving m;
+    m.w->ListBox1()->SetCellTextAt(0, 2, QStringLiteral("0.5"));
+    m.w->ListBox1()->SetCellTextAt(2, 2, QStringLiteral("359.9"));
+    ScriptedDraws draws({row, add ? 1 : 0, tenths, interval});
+    const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)(\\.[0-9]{0,3}[1-9])?$"));
+    double motion = Val(m.angle(row));
+    QString before = m.angle(row);
+    int ticks = 0;
+    while (draws.asked.size() <= 4) {
+        m.tick();
+        if (draws.asked.size() > 4) {
+            break;  // the next phase began
+        }
+        ++ticks;
+        const double step = m.w->aktuelleMenge;
+        motion = *TurnAngle(motion, step, add);
+        const QString text = m.angle(row);
+        QVERIFY2(plain.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(std::abs(Val(text) - motion) <= 0.00005 + 1e-9 ||
+                     std::abs(Val(text) - motion) >= 360 - 0.00005 - 1e-9,
+                 qPrintable(QStringLiteral("%1 for %2").arg(text).arg(motion, 0, 'g', 17)));
+        // A step of a visible size always shows; none ever goes back.
+        double shown = add ? Val(text) - Val(before) : Val(before) - Val(text);
+        if (shown < -180) {
+            shown += 360;
+        }
+        QVERIFY2(shown >= 0, qPrintable(before + QStringLiteral(" to ") + text));
+        if (step >= 0.0001) {
+            QVERIFY2(text != before, qPrintable(text));
+        }
+        before = text;
+    }
+    QCOMPARE(ticks, (interval + 9) / 10);
 }
 
 void MoveModeTest::invalidRowAnswersNoRow() {

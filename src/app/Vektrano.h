@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/base/Color.h"
-#include "platform/controls/DesktopWindow.h"
 #include "platform/base/Dictionary.h"
+#include "platform/controls/DesktopWindow.h"
 
 class DesktopCanvas;
 class DesktopListBox;
@@ -140,6 +140,16 @@ class Vektrano : public DesktopWindow {
   private:
     void CreateControls0();
     DesktopMenuItem* menuItem(const char* name) const;
+
+    // The angle the move mode turned last: its row, the text written into the cell and
+    // the full value, from which the next turn goes on while the cell still holds that
+    // very text.
+    struct TurnedAngle {
+        int row = -1;
+        QString text;
+        double value = 0;
+    };
+    TurnedAngle lastTurn_;
 };
 
 namespace Global {

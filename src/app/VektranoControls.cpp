@@ -5,10 +5,11 @@
 #include "app/MainMenuBar.h"
 #include "app/Vektrano.h"
 #include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopSeparator.h"
 #include "platform/controls/Timer.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "splitter/Kelo_Splitter.h"
+#include "table/CellKeyFilter.h"
 #include "table/WheelStep.h"
 #include "toolbar/Toolbar1.h"
 
@@ -160,6 +161,9 @@ void Vektrano::CreateControls0() {
         };
         l->CellKeyDown = [this, l](int row, int column, const QString& key) {
             return ListBox1_CellKeyDown(*l, row, column, key);
+        };
+        l->CellKeyStandIn = [](int, int column, const QString& key) {
+            return CellKeyStandIn(column, key);
         };
         l->CellAction = [this, l](int row, int column) { ListBox1_CellAction(*l, row, column); };
         l->PaintCellBackground = [this, l](Graphics& g, int row, int column) {

@@ -1,10 +1,18 @@
-// The key rules of the force table: see CellKeyFilter.h.
+// The force table's key filter, its decimal comma and the Tab order.
+
 #include "table/CellKeyFilter.h"
 
 #include "platform/base/Text.h"
 
 bool IsInputColumn(int column) {
     return column == 1 || column == 2 || column == 9 || column == 10;
+}
+
+QString CellKeyStandIn(int column, const QString& key) {
+    if (IsInputColumn(column) && key == QStringLiteral(",")) {
+        return QStringLiteral(".");
+    }
+    return key;
 }
 
 bool RefusesCellKey(int column, const QString& text, int selStart, int selLength,

@@ -7,6 +7,12 @@
 // The force table's input columns: force (1), angle (2), position X (9), position Y (10).
 bool IsInputColumn(int column);
 
+// What a key typed or pasted into a cell stands for: in the input columns a decimal
+// comma "," is the decimal point "."; every other key, and every key elsewhere, is
+// itself. The key filter then judges the "." as if it had been typed, so no "," ever
+// enters a number cell.
+QString CellKeyStandIn(int column, const QString& key);
+
 // Whether a key typed into the cell being edited is refused. `text` is the cell's live
 // text, selStart and selLength the editor's selection (a caret has length 0). Backspace
 // and Return always pass, as does every key outside the input columns; in the input

@@ -5,12 +5,12 @@
 #include <QWidget>
 
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
+#include "platform/controls/DesktopCanvas.h"
 #include "platform/controls/Timer.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "table/MoveModeMath.h"
 #include "toolbar/Toolbar1.h"
 
@@ -78,12 +78,18 @@ void Vektrano::ErhoeheSpalte2UmEins(DesktopListBox& list, std::int64_t row, bool
         return;
     }
     const int r = static_cast<int>(row);
-    const std::optional<double> turned =
-        TurnAngle(Val(list.CellTextAt(r, kAngleCell)), amount, add);
+    // The cell shows the angle rounded to four decimals. While it holds the text written
+    // last, the turn goes on from the full value, so that the rounding never adds up
+    // over the ticks; a text the user or a task file put there is read as it stands.
+    const bool unchanged =
+        lastTurn_.row == r && list.CellTextIsStill(r, kAngleCell, lastTurn_.text);
+    const double angle = unchanged ? lastTurn_.value : Val(list.CellTextAt(r, kAngleCell));
+    const std::optional<double> turned = TurnAngle(angle, amount, add);
     if (!turned) {
         return;
     }
-    list.SetCellTextAt(r, kAngleCell, Str(*turned));
+    list.SetCellTextAt(r, kAngleCell, TurnedAngleText(*turned));
+    lastTurn_ = TurnedAngle{r, list.CellTextAt(r, kAngleCell), *turned};
     BerechneWerte();
     Canvas1()->Refresh(false);
 }

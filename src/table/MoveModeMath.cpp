@@ -1,7 +1,10 @@
-// The move mode's arithmetic: see MoveModeMath.h.
+// The move mode's arithmetic: the easing over a phase, turning an angle, its text.
+
 #include "table/MoveModeMath.h"
 
 #include <cmath>
+
+#include "platform/base/Text.h"
 
 namespace {
 
@@ -43,4 +46,13 @@ std::optional<double> TurnAngle(double angle, double amount, bool add) {
         turned = wrapDegrees(turned);
     }
     return turned;
+}
+
+QString TurnedAngleText(double angle) {
+    const QString text = Format(angle, QStringLiteral("0.####"));
+    // A full turn is 0 again, and 0 has no sign.
+    if (text == QStringLiteral("360") || text == QStringLiteral("-0")) {
+        return QStringLiteral("0");
+    }
+    return text;
 }

@@ -52,6 +52,9 @@ class DesktopTextControl {
 //   menu's) goes to that action instead, which acts on the editor. Text that arrives otherwise
 //   (paste, drop, input method) is offered to it one character at a time against the live text;
 //   control characters and line breaks never go in.
+// - CellKeyStandIn, when set, is asked first what a one-character key or character stands
+//   for in the cell; a different character that it gives is what CellKeyDown judges and,
+//   when passed, what the editor receives in place of the key or character.
 // - CellAction follows every edit that the user ends with its text kept (also when the
 //   text did not change) and every checkbox click, once the event that ended it is
 //   over; it never follows a write made by the program. An edit that a press on another
@@ -150,6 +153,7 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     // Events.
     std::function<bool(int row, int column, int x, int y)> CellPressed;
     std::function<bool(int row, int column, const QString& key)> CellKeyDown;
+    std::function<QString(int row, int column, const QString& key)> CellKeyStandIn;
     std::function<void(int row, int column)> CellAction;
     std::function<bool(Graphics& g, int row, int column)> PaintCellBackground;
     std::function<bool(int column)> HeaderPressed;
@@ -178,8 +182,9 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     // Editing (ListBoxEditing.cpp).
     ListBoxCellEditor* liveEditor() const;
     void editorOpened(ListBoxCellEditor* editor, const QModelIndex& index);
-    bool editorKeyRefused(QKeyEvent& event);
-    bool editorTakes(QChar ch);
+    QString standInFor(int row, int column, const QString& key);
+    bool editorKeyHandled(QKeyEvent& event);
+    std::optional<QChar> editorTakes(QChar ch);
     void userChangedCell(int row, int column);
     void endOpenEdit();
     // Ends the open edit with its text kept and raises its CellAction before returning.

@@ -97,16 +97,17 @@ void ListBoxCellEditor::setTextUnchecked(const QString& text, bool selectAllText
 
 FilteredEdit ListBoxCellEditor::filter(const QString& proposed) {
     const State before = last_;
-    return FilterInsertion(before.text, before.start, before.length, proposed,
-                           [this](const QString& text, int start, int length, QChar ch) {
-                               if (!insertCheck) {
-                                   return true;
-                               }
-                               probe_ = State{text, start, length};
-                               const bool take = insertCheck(ch);
-                               probe_.reset();
-                               return take;
-                           });
+    return FilterInsertion(
+        before.text, before.start, before.length, proposed,
+        [this](const QString& text, int start, int length, QChar ch) -> std::optional<QChar> {
+            if (!insertCheck) {
+                return ch;
+            }
+            probe_ = State{text, start, length};
+            const std::optional<QChar> taken = insertCheck(ch);
+            probe_.reset();
+            return taken;
+        });
 }
 
 bool ListBoxCellEditor::event(QEvent* event) {
@@ -118,6 +119,13 @@ bool ListBoxCellEditor::event(QEvent* event) {
         return true;
     }
     return QLineEdit::event(event);
+}
+
+void ListBoxCellEditor::typeInstead(const QKeyEvent& key, const QString& text) {
+    QKeyEvent standIn(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                      key.nativeVirtualKey(), key.nativeModifiers(), text, key.isAutoRepeat(),
+                      static_cast<quint16>(key.count()), key.device());
+    keyPressEvent(&standIn);
 }
 
 void ListBoxCellEditor::keyPressEvent(QKeyEvent* event) {

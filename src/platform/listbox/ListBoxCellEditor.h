@@ -9,6 +9,7 @@
 #include "platform/listbox/DesktopListBox.h"
 #include "platform/listbox/ListBoxInsertFilter.h"
 
+class QKeyEvent;
 class QValidator;
 
 // The line editor of a list box cell.
@@ -28,8 +29,9 @@ class ListBoxCellEditor : public QLineEdit, public DesktopTextControl {
   public:
     explicit ListBoxCellEditor(QWidget* parent = nullptr);
 
-    // Decides whether a character goes in at the current caret or selection.
-    std::function<bool(QChar ch)> insertCheck;
+    // Decides what goes in for a character at the current caret or selection: the
+    // character itself, a stand-in for it, or nothing.
+    std::function<std::optional<QChar>(QChar ch)> insertCheck;
 
     QString Text() const override;
     int SelectionStart() const override;
@@ -40,6 +42,9 @@ class ListBoxCellEditor : public QLineEdit, public DesktopTextControl {
     void setTextUnchecked(const QString& text, bool selectAll);
     // Whether the editor has been given its cell's text.
     bool filled() const { return filled_; }
+    // Handles a key as if it typed `text` in place of its own, for a key that the list
+    // box's key filter has passed with a stand-in.
+    void typeInstead(const QKeyEvent& key, const QString& text);
 
   protected:
     bool event(QEvent* event) override;

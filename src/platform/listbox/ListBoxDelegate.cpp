@@ -162,7 +162,7 @@ bool ListBoxDelegate::eventFilter(QObject* object, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress &&
-        list_.editorKeyRefused(*static_cast<QKeyEvent*>(event))) {
+        list_.editorKeyHandled(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);

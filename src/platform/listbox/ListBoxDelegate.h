@@ -17,8 +17,9 @@ class QPainter;
 // cost what the cell can show.
 //
 // Keys typed into an editor go to the list box's key filter first; only the keys it
-// passes reach the editor and the usual ending keys (Tab, Return, Escape). A request to
-// end the edit (EndOpenEdit) ends it with its text kept.
+// passes reach the editor and the usual ending keys (Tab, Return, Escape), and a key
+// passed with a stand-in reaches the editor as that stand-in. A request to end the edit
+// (EndOpenEdit) ends it with its text kept.
 class ListBoxDelegate : public QStyledItemDelegate {
   public:
     explicit ListBoxDelegate(DesktopListBox& list);

@@ -80,27 +80,50 @@ void DesktopListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
     QTableView::closeEditor(editor, hint);
 }
 
-bool DesktopListBox::editorKeyRefused(QKeyEvent& event) {
+QString DesktopListBox::standInFor(int row, int column, const QString& key) {
+    if (!CellKeyStandIn || key.size() != 1) {
+        return key;
+    }
+    // Only one character stands in for one; a handler that fails leaves the key itself.
+    const QString standIn = Guarded(
+        "CellKeyStandIn", [&] { return CellKeyStandIn(row, column, key); }, key);
+    return standIn.size() == 1 ? standIn : key;
+}
+
+// True when the key needs nothing more: refused, or typed here as its stand-in.
+bool DesktopListBox::editorKeyHandled(QKeyEvent& event) {
     const QString key = ListBoxKeyText(event);
-    if (key.isEmpty() || !CellKeyDown || liveEditor() == nullptr) {
+    ListBoxCellEditor* editor = liveEditor();
+    if (key.isEmpty() || editor == nullptr) {
         return false;
     }
     const int row = editing_.row();
     const int column = editing_.column();
+    const QString typed = standInFor(row, column, key);
     // A filter that fails refuses: nothing unchecked goes into the cell.
-    return Guarded(
-        "CellKeyDown", [&] { return CellKeyDown(row, column, key); }, true);
+    if (CellKeyDown && Guarded(
+                           "CellKeyDown", [&] { return CellKeyDown(row, column, typed); }, true)) {
+        return true;
+    }
+    if (typed == key) {
+        return false;
+    }
+    editor->typeInstead(event, typed);
+    return true;
 }
 
-bool DesktopListBox::editorTakes(QChar ch) {
-    if (!CellKeyDown || liveEditor() == nullptr) {
-        return true;
+std::optional<QChar> DesktopListBox::editorTakes(QChar ch) {
+    if (liveEditor() == nullptr) {
+        return ch;
     }
     const int row = editing_.row();
     const int column = editing_.column();
-    const QString key(ch);
-    return !Guarded(
-        "CellKeyDown", [&] { return CellKeyDown(row, column, key); }, true);
+    const QString typed = standInFor(row, column, QString(ch));
+    if (CellKeyDown && Guarded(
+                           "CellKeyDown", [&] { return CellKeyDown(row, column, typed); }, true)) {
+        return std::nullopt;
+    }
+    return typed[0];
 }
 
 void DesktopListBox::userChangedCell(int row, int column) {

@@ -58,10 +58,14 @@ FilteredEdit FilterInsertion(const QString& before, int selStart, int selLength,
     int length = change.removed;
     bool tookAny = false;
     for (const QChar ch : change.inserted) {
-        if (neverInserted(ch) || !decide(text, start, length, ch)) {
+        if (neverInserted(ch)) {
             continue;
         }
-        text = text.left(start) + ch + text.mid(start + length);
+        const std::optional<QChar> taken = decide(text, start, length, ch);
+        if (!taken || neverInserted(*taken)) {
+            continue;
+        }
+        text = text.left(start) + *taken + text.mid(start + length);
         ++start;
         length = 0;
         tookAny = true;
