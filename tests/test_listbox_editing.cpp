@@ -472,7 +472,7 @@ void ListBoxEditingTest::standInIsJudgedAndTypedInPlace() {
     QVERIFY(!keys_.contains(QStringLiteral(",")));
 
     QTest::keyClick(editor(), Qt::Key_Return);
-    QCOMPARE(list_->CellTextAt(0, 1), QStringLiteral("1.5"));
+    QTRY_COMPARE(list_->CellTextAt(0, 1), QStringLiteral("1.5"));
 
     list_->EditCellAt(1, 1);
     QTest::keyClick(editor(), Qt::Key_Backspace);
