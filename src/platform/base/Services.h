@@ -19,9 +19,15 @@ struct PlatformServices {
     // Writes one line to the debug log: debug messages of the toolkit's logging category
     // "vektrano", which are off unless switched on.
     std::function<void(const QString& text)> debugLog;
-    // File dialogs: the chosen path, or nothing when the user cancels.
-    std::function<std::optional<QString>(const QString& filter)> openFileDialog;
-    std::function<std::optional<QString>(const QString& filter, const QString& defaultName)>
+    // File dialogs: the chosen path, or nothing when the user cancels. Each starts in the
+    // folder, or where the toolkit's dialog starts by itself when the folder is empty or
+    // does not exist. The save dialog gives a name typed without an extension the first
+    // extension of the filter ("t2" becomes "t2.csv" with "*.csv") and asks before it
+    // replaces a file.
+    std::function<std::optional<QString>(const QString& filter, const QString& folder)>
+        openFileDialog;
+    std::function<std::optional<QString>(const QString& filter, const QString& defaultName,
+                                         const QString& folder)>
         saveFileDialog;
     // Whether the Control key is down right now.
     std::function<bool()> controlKeyDown;
