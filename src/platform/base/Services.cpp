@@ -90,6 +90,10 @@ PlatformServices DefaultServices() {
     return s;
 }
 
+const QLoggingCategory& DebugLogCategory() {
+    return debugLogCategory();
+}
+
 PlatformServices& Services() {
     static PlatformServices services = DefaultServices();
     return services;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -44,6 +45,10 @@ struct PlatformServices {
     // Ends the application with the exit code once the running handler returns.
     std::function<void(int code)> quit;
 };
+
+// The toolkit's logging category of the debug log, "vektrano": its debug messages are off
+// unless switched on, for example with QT_LOGGING_RULES="vektrano.debug=true".
+const QLoggingCategory& DebugLogCategory();
 
 // The services in use. Starts with the real implementations.
 PlatformServices& Services();
