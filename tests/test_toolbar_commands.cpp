@@ -7,9 +7,9 @@
 
 #include "app/LogWindow.h"
 #include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopTextArea.h"
 #include "platform/controls/Timer.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
@@ -199,6 +199,8 @@ void ToolbarCommandsTest::commandsEndTheMoveMode() {
     QVERIFY(f.w.services.messages.isEmpty());
     const bool dialog = name == "ToolItemOeffnen" || name == "ToolItemSpeichern";
     QCOMPARE(f.w.services.dialogFilters, dialog ? QStringList{kFilter} : QStringList{});
+    // Without a task folder the dialog starts where it would by itself.
+    QCOMPARE(f.w.services.dialogFolders, dialog ? QStringList{QString()} : QStringList{});
     QCOMPARE(f.w.services.saveDefaultNames,
              dialogDefault.isEmpty() ? QStringList{} : QStringList{dialogDefault});
 

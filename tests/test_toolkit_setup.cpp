@@ -1,5 +1,6 @@
-// What start-up gives the toolkit: a debug log that stays silent unless switched on,
-// and the toolkit's own texts in German whatever the system's language.
+// What start-up gives the toolkit: a debug log that stays silent unless switched on and
+// takes the toolkit's own messages too, and the toolkit's own texts in German whatever the
+// system's language.
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 #include "platform/base/Services.h"
+#include "platform/base/ToolkitSetup.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -59,6 +61,7 @@ class ToolkitSetupTest : public QObject {
 
   private slots:
     void debugLogIsSilentUnlessSwitchedOn();
+    void toolkitMessagesGoToTheDebugLog();
     void toolkitTextsAreGerman();
 };
 
@@ -75,6 +78,50 @@ void ToolkitSetupTest::debugLogIsSilentUnlessSwitchedOn() {
     QCOMPARE(gLogged[0].type, QtDebugMsg);
     QCOMPARE(gLogged[0].category, QStringLiteral("vektrano"));
     QCOMPARE(gLogged[0].text, notice);
+}
+
+// The program's handler sits on top of the one in place (here one that collects): the
+// toolkit's messages reach it only as lines of the debug log, while that is switched on.
+void ToolkitSetupTest::toolkitMessagesGoToTheDebugLog() {
+    const ScopedServices restore;
+    Services().debugLog = DefaultServices().debugLog;
+    const QLoggingCategory fontNotes("qt.text.font");
+    const auto raiseAll = [&fontNotes] {
+        qDebug("Notiz");
+        qInfo("Auskunft");
+        qWarning("  OpenType support missing for \"DejaVu Sans\", script 11");
+        qCritical("Fehler");
+        qCWarning(fontNotes) << "Schrift fehlt";
+        System::DebugLog(QStringLiteral("eigene Zeile"));
+    };
+    gLogged.clear();
+    const QtMessageHandler collecting = qInstallMessageHandler(collect);
+    {
+        const ToolkitSetup::ToolkitMessagesToDebugLog handler;
+        raiseAll();
+        QCOMPARE(gLogged.size(), 0);
+
+        QLoggingCategory::setFilterRules(QStringLiteral("vektrano.debug=true"));
+        raiseAll();
+        QLoggingCategory::setFilterRules(QString());
+    }
+    QStringList lines;
+    for (const LoggedMessage& m : gLogged) {
+        QCOMPARE(m.type, QtDebugMsg);
+        QCOMPARE(m.category, QStringLiteral("vektrano"));
+        lines.append(m.text);
+    }
+    QCOMPARE(lines, (QStringList{"Notiz", "Auskunft",
+                                 "  OpenType support missing for \"DejaVu Sans\", script 11",
+                                 "Fehler", "qt.text.font: Schrift fehlt", "eigene Zeile"}));
+
+    // Gone with the object: the handler before it has the messages again, as they were.
+    gLogged.clear();
+    qWarning("danach");
+    qInstallMessageHandler(collecting);
+    QCOMPARE(gLogged.size(), 1);
+    QCOMPARE(gLogged[0].type, QtWarningMsg);
+    QCOMPARE(gLogged[0].text, QStringLiteral("danach"));
 }
 
 // The tests run with LC_ALL=C.UTF-8, a system language other than German.

@@ -58,6 +58,8 @@ void LateStartup() {
 }
 
 int Main(int argc, char** argv) {
+    // From the first toolkit call on, the toolkit's notes go to the debug log.
+    const ToolkitSetup::ToolkitMessagesToDebugLog toolkitMessages;
     int exitCode = 1;
     const bool started = Guarded(
         "start-up",

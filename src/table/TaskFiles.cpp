@@ -5,14 +5,15 @@
 #include <optional>
 
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Errors.h"
 #include "platform/base/FolderItem.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
 #include "platform/base/TextStreams.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "table/TaskFileFormat.h"
+#include "table/TaskFolder.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void Vektrano::SpeichereListBoxAlsCSV(DesktopListBox& list, const FolderItem* fi
         MessageBox(QStringLiteral("Fehler beim Speichern der Datei: ") + e.Message());
         return;
     }
+    TaskFolder::Remember(*file);
     MessageBox(QStringLiteral("CSV-Datei wurde erfolgreich gespeichert!"));
 }
 
@@ -104,6 +106,7 @@ void Vektrano::ImportiereCSVInListBox(DesktopListBox& list, const FolderItem* fi
         list.SetRowTagAt(row, QVariant::fromValue(colour));
         vorherigeFarben.push_back(colour);
     }
+    TaskFolder::Remember(*file);
     BerechneWerte();
     Canvas1()->Refresh();
 }
@@ -111,7 +114,7 @@ void Vektrano::ImportiereCSVInListBox(DesktopListBox& list, const FolderItem* fi
 void Vektrano::ImportiereZufaelligeCSV(DesktopListBox& list) {
     std::optional<FolderItem> picked;
     try {
-        const FolderItem folder = FolderItem::ApplicationFolder().Child(QStringLiteral("Aufgaben"));
+        const FolderItem folder = TaskFolder::Folder();
         if (!folder.Exists()) {
             return;
         }

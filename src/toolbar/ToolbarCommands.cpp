@@ -4,11 +4,12 @@
 
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/FolderItem.h"
 #include "platform/base/Services.h"
+#include "platform/controls/DesktopCanvas.h"
 #include "platform/controls/Timer.h"
+#include "platform/listbox/DesktopListBox.h"
+#include "table/TaskFolder.h"
 #include "toolbar/Toolbar1.h"
 
 namespace {
@@ -56,7 +57,8 @@ void Vektrano::Toolbar11_Pressed(Toolbar1&, DesktopToolbarItem& item) {
     } else if (name == QStringLiteral("ToolItemOeffnen")) {
         // The move mode ends also when the dialog is cancelled.
         Bewegen = false;
-        const std::optional<QString> path = Services().openFileDialog(kTaskFileFilter);
+        const std::optional<QString> path =
+            Services().openFileDialog(kTaskFileFilter, TaskFolder::DialogStart());
         if (!path) {
             return;
         }
@@ -64,8 +66,8 @@ void Vektrano::Toolbar11_Pressed(Toolbar1&, DesktopToolbarItem& item) {
         ImportiereCSVInListBox(*ListBox1(), &file);
     } else if (name == QStringLiteral("ToolItemSpeichern")) {
         Bewegen = false;
-        const std::optional<QString> path =
-            Services().saveFileDialog(kTaskFileFilter, QStringLiteral("Vektrano.csv"));
+        const std::optional<QString> path = Services().saveFileDialog(
+            kTaskFileFilter, QStringLiteral("Vektrano.csv"), TaskFolder::DialogStart());
         if (!path) {
             return;
         }

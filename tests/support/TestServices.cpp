@@ -20,14 +20,17 @@ TestServices::TestServices() {
     PlatformServices& s = Services();
     s.showMessage = [this](const QString& text) { messages.append(text); };
     s.debugLog = [this](const QString& text) { debugLog.append(text); };
-    s.openFileDialog = [this](const QString& filter) -> std::optional<QString> {
+    s.openFileDialog = [this](const QString& filter,
+                              const QString& folder) -> std::optional<QString> {
         dialogFilters.append(filter);
+        dialogFolders.append(folder);
         return takeAnswer(openAnswers);
     };
-    s.saveFileDialog = [this](const QString& filter,
-                              const QString& defaultName) -> std::optional<QString> {
+    s.saveFileDialog = [this](const QString& filter, const QString& defaultName,
+                              const QString& folder) -> std::optional<QString> {
         dialogFilters.append(filter);
         saveDefaultNames.append(defaultName);
+        dialogFolders.append(folder);
         return takeAnswer(saveAnswers);
     };
     s.quit = [this](int code) { quitCode = code; };

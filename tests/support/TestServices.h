@@ -10,8 +10,8 @@
 #include "platform/base/Services.h"
 
 // Replaces every outside-world service for the life of the object: message boxes and
-// debug log lines are collected, dialogs answer from queues (an empty answer or an empty
-// queue cancels), quitting
+// debug log lines are collected, dialogs note their filters, default names and start
+// folders and answer from queues (an empty answer or an empty queue cancels), quitting
 // is recorded, the Control key and the mouse are what the test says, the application
 // folder is the given one, and random numbers come from a seeded generator.
 class TestServices {
@@ -24,6 +24,7 @@ class TestServices {
     QStringList saveAnswers;
     QStringList dialogFilters;
     QStringList saveDefaultNames;
+    QStringList dialogFolders;
     std::optional<int> quitCode;
     bool controlKey = false;
     QPoint mouse;

@@ -4,9 +4,9 @@
 #include "app/Vektrano.h"
 #include "support/TestServices.h"
 
-// A freshly made main window with test services in place; the window is destroyed with
-// the fixture. No task file is loaded unless the test points the application folder at
-// one before opening.
+// A freshly made main window with test services in place, the file dialogs starting at
+// the task folder as in a new run; the window is destroyed with the fixture. No task file
+// is loaded unless the test points the application folder at one before opening.
 class WindowFixture {
   public:
     // Makes the window at once unless deferred; open() makes it later.

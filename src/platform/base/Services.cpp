@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
@@ -25,6 +27,29 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// The folder a file dialog opens in; empty leaves the choice to the dialog.
+QString startFolder(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// The extension of the first pattern "*.ext" in a filter text; empty when there is none.
+QString firstExtension(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+// Shows the dialog modally and returns the file the user chose.
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) {
+        return std::nullopt;
+    }
+    return files.first();
+}
+
 }  // namespace
 
 PlatformServices DefaultServices() {
@@ -36,22 +61,20 @@ PlatformServices DefaultServices() {
         box.exec();
     };
     s.debugLog = [](const QString& text) { qCDebug(debugLogCategory).noquote() << text; };
-    s.openFileDialog = [](const QString& filter) -> std::optional<QString> {
-        const QString path =
-            QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
-        if (path.isEmpty()) {
-            return std::nullopt;
-        }
-        return path;
+    s.openFileDialog = [](const QString& filter, const QString& folder) -> std::optional<QString> {
+        QFileDialog dialog(dialogParent(), QString(), startFolder(folder), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return chosenFile(dialog);
     };
-    s.saveFileDialog = [](const QString& filter,
-                          const QString& defaultName) -> std::optional<QString> {
-        const QString path =
-            QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter);
-        if (path.isEmpty()) {
-            return std::nullopt;
-        }
-        return path;
+    s.saveFileDialog = [](const QString& filter, const QString& defaultName,
+                          const QString& folder) -> std::optional<QString> {
+        QFileDialog dialog(dialogParent(), QString(), startFolder(folder), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(firstExtension(filter));
+        dialog.selectFile(defaultName);
+        return chosenFile(dialog);
     };
     s.controlKeyDown = [] {
         return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
@@ -67,6 +90,10 @@ PlatformServices DefaultServices() {
     s.randomUnit = [] { return std::uniform_real_distribution<double>(0.0, 1.0)(engine()); };
     s.quit = [](int code) { QCoreApplication::exit(code); };
     return s;
+}
+
+const QLoggingCategory& DebugLogCategory() {
+    return debugLogCategory();
 }
 
 PlatformServices& Services() {

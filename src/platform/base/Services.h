@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLoggingCategory>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -22,9 +23,15 @@ struct PlatformServices {
     // Writes one line to the debug log: debug messages of the toolkit's logging category
     // "vektrano", which are off unless switched on.
     std::function<void(const QString& text)> debugLog;
-    // File dialogs: the chosen path, or nothing when the user cancels.
-    std::function<std::optional<QString>(const QString& filter)> openFileDialog;
-    std::function<std::optional<QString>(const QString& filter, const QString& defaultName)>
+    // File dialogs: the chosen path, or nothing when the user cancels. Each starts in the
+    // folder, or where the toolkit's dialog starts by itself when the folder is empty or
+    // does not exist. The save dialog gives a name typed without an extension the first
+    // extension of the filter ("t2" becomes "t2.csv" with "*.csv") and asks before it
+    // replaces a file.
+    std::function<std::optional<QString>(const QString& filter, const QString& folder)>
+        openFileDialog;
+    std::function<std::optional<QString>(const QString& filter, const QString& defaultName,
+                                         const QString& folder)>
         saveFileDialog;
     // Whether the Control key is down right now.
     std::function<bool()> controlKeyDown;
@@ -41,6 +48,10 @@ struct PlatformServices {
     // Ends the application with the exit code once the running handler returns.
     std::function<void(int code)> quit;
 };
+
+// The toolkit's logging category of the debug log, "vektrano": its debug messages are off
+// unless switched on, for example with QT_LOGGING_RULES="vektrano.debug=true".
+const QLoggingCategory& DebugLogCategory();
 
 // The services in use. Starts with the real implementations.
 PlatformServices& Services();
