@@ -4,7 +4,8 @@
 #   program_with_task PROG NAME LINES  a copy of the program next to a task folder whose
 #                         one task NAME.csv holds LINES; its path in $program
 #   start_program PROG [ARGS]  starts the program, its pid in $app, and collects what it
-#                         writes to the terminal in the file $app_output
+#                         writes to the terminal in the file $app_output, which must stay
+#                         empty (a test whose program wrote there fails at its end)
 #   $e2e_tmp              a folder of the script's own, removed at the end
 #   wait_window           waits for the main window, its id in $window
 #   close_window          asks the window to close as a window manager does
@@ -31,12 +32,24 @@ xvfb=""
 e2e_tmp="$(mktemp -d)"
 app_output="$e2e_tmp/output"
 export PYTHONDONTWRITEBYTECODE=1  # no caches next to the scripts
+# The leak checker of a sanitized build lists its suppressions at exit: its own words, not
+# the program's.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+fi
 
 e2e_cleanup() {
+    status=$?
+    # The program keeps the terminal quiet: anything it wrote fails a test that passed.
+    if [ "$status" -eq 0 ] && [ -s "$app_output" ]; then
+        echo "the program wrote to the terminal:"
+        cat "$app_output"
+        status=1
+    fi
     [ -n "$app" ] && kill "$app" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$e2e_tmp"
-    return 0
+    exit "$status"
 }
 trap e2e_cleanup EXIT
 

@@ -10,11 +10,6 @@ program_with_task "$1" schriften "$(printf '%s\n' "Spalte2,Spalte3,CheckboxStatu
     "مرحبا,30,Unchecked,1,2" "नमस्ते,60,Unchecked,," "สวัสดี,90,Checked,," "你好世界,120,Unchecked,,")"
 start_x
 unset QT_LOGGING_RULES QT_LOGGING_CONF QT_MESSAGE_PATTERN
-# The leak checker of a sanitized build lists its suppressions at exit: its own words,
-# not the program's.
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
-fi
 
 # Shown and painted with the debug log switched on: the toolkit's notes appear as lines of
 # the debug log, its category "vektrano".

@@ -17,11 +17,6 @@ program_with_task "$1" dreissig "$(
 
 start_x
 unset QT_LOGGING_RULES QT_LOGGING_CONF
-# The leak checker of a sanitized build lists its suppressions at exit: its own words,
-# not the program's.
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
-fi
 start_program "$program"
 wait_window
 close_window
