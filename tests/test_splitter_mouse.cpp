@@ -24,6 +24,7 @@ class SplitterMouseTest : public QObject {
 
   private slots:
     void dragTheBarWithTheMouse();
+    void anotherButtonLeavesTheDragGoing();
 };
 
 void SplitterMouseTest::dragTheBarWithTheMouse() {
@@ -87,6 +88,42 @@ void SplitterMouseTest::dragTheBarWithTheMouse() {
     QCOMPARE(geometry(bar), QRect(0, 719, 1010, 13));
     QCOMPARE(geometry(canvas), QRect(0, 729, 1010, 3));
     QCOMPARE(table->height(), 719);
+}
+
+// A click of the right button while the bar is dragged with the left one neither ends
+// nor restarts the drag.
+void SplitterMouseTest::anotherButtonLeavesTheDragGoing() {
+    WindowFixture w;
+    Vektrano& window = w.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    Kelo_Splitter* bar = w->Kelo_Splitter1();
+    const QPoint grab = bar->mapTo(&window, QPoint(500, 5));
+    const auto rightClick = [&](QPoint at) {
+        QTest::mousePress(handle, Qt::RightButton, {}, at);
+        QTest::mouseRelease(handle, Qt::RightButton, {}, at);
+    };
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(handle, grab + QPoint(0, 20));
+    rightClick(grab + QPoint(0, 20));
+    QTest::mouseMove(handle, grab + QPoint(0, 60));
+    QCOMPARE(bar->Top(), 288 + 60);
+
+    // Far above the window the bar stops at the top, below the pointer. Clicked there, the
+    // drag still keeps the point first grabbed: the bar waits until the pointer is back.
+    QTest::mouseMove(handle, grab + QPoint(0, -400));
+    QCOMPARE(bar->Top(), 0);
+    rightClick(grab + QPoint(0, -400));
+    QTest::mouseMove(handle, grab + QPoint(0, -350));
+    QCOMPARE(bar->Top(), 0);
+    QCOMPARE(bar->StartY(), 5);
+    QTest::mouseMove(handle, grab + QPoint(0, -188));
+    QCOMPARE(bar->Top(), 100);
+
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(0, -188));
+    QTest::mouseMove(handle, grab + QPoint(0, -100));
+    QCOMPARE(bar->Top(), 100);
 }
 
 VEKTRANO_TEST_MAIN(SplitterMouseTest)

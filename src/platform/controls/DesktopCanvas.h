@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/controls/DesktopControl.h"
-#include "platform/drawing/Graphics.h"
 #include "platform/controls/WheelSteps.h"
+#include "platform/drawing/Graphics.h"
 
 // A drawing surface. Paint hands a Graphics for the whole canvas and the rectangles to
-// repaint. MouseDown claims a press by returning true, after which moves with the button
-// held arrive as MouseDrag and the release as MouseUp. MouseWheel gets the pointer and
-// the wheel turns in whole steps, as a page scrolls: positive deltaY when the wheel turns
-// toward the user (the page would move down), negative when it turns away; it returns true
-// when it used the event.
+// repaint. MouseDown claims a press by returning true, after which moves with that button
+// held arrive as MouseDrag and its release as MouseUp; other buttons pressed and released
+// meanwhile are ignored. MouseWheel gets the pointer and the wheel turns in whole steps,
+// as a page scrolls: positive deltaY when the wheel turns toward the user (the page would
+// move down), negative when it turns away; it returns true when it used the event.
 class DesktopCanvas : public QWidget, public DesktopUIControl {
   public:
     explicit DesktopCanvas(QWidget* parent = nullptr);
@@ -36,5 +36,6 @@ class DesktopCanvas : public QWidget, public DesktopUIControl {
 
   private:
     bool dragging_ = false;
+    Qt::MouseButton dragButton_ = Qt::NoButton;
     WheelSteps wheel_;
 };
