@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "diagrams/ZoomPan.h"
 #include "platform/controls/DesktopCanvas.h"
@@ -43,6 +44,8 @@ class CanvasMouseTest : public QObject {
     void clearingResetsThePanButKeepsTheZoom();
     void wheelAwayFromTheUserZoomsIn();
     void realDragPansThePolygon();
+    void otherButtonsLeaveThePanGoing_data();
+    void otherButtonsLeaveThePanGoing();
 
   private:
     int paintsAfterEvents();
@@ -199,6 +202,38 @@ void CanvasMouseTest::realDragPansThePolygon() {
     // Moves without a press pan nothing.
     sendMouse(canvas_, QEvent::MouseMove, QPoint(200, 200), Qt::NoButton);
     QCOMPARE(w.OffsetX, 30.0);
+}
+
+void CanvasMouseTest::otherButtonsLeaveThePanGoing_data() {
+    QTest::addColumn<Qt::MouseButton>("other");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+// A pan with the left button goes on through a click of another button, and through
+// moves with both held; it ends with the left button's release only.
+void CanvasMouseTest::otherButtonsLeaveThePanGoing() {
+    QFETCH(Qt::MouseButton, other);
+    Vektrano& w = w_->window();
+    QWindow* handle = w.windowHandle();
+    const QPoint at = canvas_->mapTo(&w, QPoint(100, 50));
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    QTest::mouseMove(handle, at + QPoint(10, 0));
+    QTest::mousePress(handle, other, {}, at + QPoint(10, 0));
+    QTest::mouseRelease(handle, other, {}, at + QPoint(10, 0));
+    QTest::mouseMove(handle, at + QPoint(20, 5));
+    QTest::mousePress(handle, other, {}, at + QPoint(20, 5));
+    QTest::mouseMove(handle, at + QPoint(25, 10));
+    QTest::mouseRelease(handle, other, {}, at + QPoint(25, 10));
+    QTest::mouseMove(handle, at + QPoint(30, 20));
+    QCOMPARE(w.OffsetX, 30.0);
+    QCOMPARE(w.OffsetY, 20.0);
+
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at + QPoint(30, 20));
+    QTest::mouseMove(handle, at + QPoint(60, 60));
+    QCOMPARE(w.OffsetX, 30.0);
+    QCOMPARE(w.OffsetY, 20.0);
 }
 
 VEKTRANO_TEST_MAIN(CanvasMouseTest)

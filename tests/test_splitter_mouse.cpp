@@ -1,6 +1,7 @@
 // Tests of dragging the splitter bar of the shown main window with real mouse events.
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/Vektrano.h"
 #include "platform/controls/DesktopCanvas.h"
@@ -25,6 +26,9 @@ class SplitterMouseTest : public QObject {
 
   private slots:
     void dragTheBarWithTheMouse();
+    void anotherButtonLeavesTheDragGoing();
+    void barStaysInsideWhenTheWindowShrinks_data();
+    void barStaysInsideWhenTheWindowShrinks();
 };
 
 void SplitterMouseTest::dragTheBarWithTheMouse() {
@@ -88,6 +92,121 @@ void SplitterMouseTest::dragTheBarWithTheMouse() {
     QCOMPARE(geometry(bar), QRect(0, 719, 1010, 13));
     QCOMPARE(geometry(canvas), QRect(0, 729, 1010, 3));
     QCOMPARE(table->height(), 719);
+}
+
+// A click of the right button while the bar is dragged with the left one neither ends
+// nor restarts the drag.
+void SplitterMouseTest::anotherButtonLeavesTheDragGoing() {
+    WindowFixture w;
+    Vektrano& window = w.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    Kelo_Splitter* bar = w->Kelo_Splitter1();
+    const QPoint grab = bar->mapTo(&window, QPoint(500, 5));
+    const auto rightClick = [&](QPoint at) {
+        QTest::mousePress(handle, Qt::RightButton, {}, at);
+        QTest::mouseRelease(handle, Qt::RightButton, {}, at);
+    };
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(handle, grab + QPoint(0, 20));
+    rightClick(grab + QPoint(0, 20));
+    QTest::mouseMove(handle, grab + QPoint(0, 60));
+    QCOMPARE(bar->Top(), 288 + 60);
+
+    // Far above the window the bar stops at the top, below the pointer. Clicked there, the
+    // drag still keeps the point first grabbed: the bar waits until the pointer is back.
+    QTest::mouseMove(handle, grab + QPoint(0, -400));
+    QCOMPARE(bar->Top(), 0);
+    rightClick(grab + QPoint(0, -400));
+    QTest::mouseMove(handle, grab + QPoint(0, -350));
+    QCOMPARE(bar->Top(), 0);
+    QCOMPARE(bar->StartY(), 5);
+    QTest::mouseMove(handle, grab + QPoint(0, -188));
+    QCOMPARE(bar->Top(), 100);
+
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(0, -188));
+    QTest::mouseMove(handle, grab + QPoint(0, -100));
+    QCOMPARE(bar->Top(), 100);
+}
+
+void SplitterMouseTest::barStaysInsideWhenTheWindowShrinks_data() {
+    QTest::addColumn<bool>("byProgram");
+    QTest::addColumn<int>("shorter");
+    QTest::newRow("the user makes it as short as it goes") << false << 10000;
+    QTest::newRow("the program makes it as short as it goes") << true << 10000;
+    // Before, the canvas stayed below such a window's edge when the bar was then dragged.
+    QTest::newRow("the user cuts off the bar's lower 8 rows") << false << 8;
+}
+
+// A bar dragged to the bottom of a tall window, which is then made shorter: the bar and
+// the canvas move up with the window's lower edge, the table gives up the height, and
+// the bar is grabbed and dragged as before.
+void SplitterMouseTest::barStaysInsideWhenTheWindowShrinks() {
+    QFETCH(bool, byProgram);
+    QFETCH(int, shorter);
+    WindowFixture w;
+    Vektrano& window = w.window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    const QWidget* content = window.centralWidget();
+    Kelo_Splitter* bar = w->Kelo_Splitter1();
+    DesktopListBox* table = w->ListBox1();
+    DesktopCanvas* canvas = w->Canvas1();
+    // Grabbed near its top, where it shows also when the window cuts off its lower rows.
+    const auto onBar = [&] { return bar->mapTo(&window, QPoint(500, 2)); };
+    const auto drag = [&](int dy) {
+        const QPoint grab = onBar();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(handle, grab + QPoint(0, dy));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(0, dy));
+    };
+    // Every control where its numbers say, none of negative size, and the bar wholly
+    // inside the content area with the table above it and the canvas below to the edge.
+    const auto laidOut = [&] {
+        const int height = content->height();
+        const int top = bar->Top();
+        return geometry(bar) == bar->geometry() && geometry(canvas) == canvas->geometry() &&
+               geometry(table) == table->geometry() && top >= 0 && top + 13 <= height &&
+               table->Height() == top && canvas->Top() == top + 10 &&
+               canvas->Height() == height - (top + 10);
+    };
+
+    const int tall = content->height() + 400;
+    window.resize(window.width(), window.height() + 400);
+    QTRY_COMPARE(content->height(), tall);
+    QCOMPARE(canvas->Height(), 434 + 400);
+    drag(5000);
+    QCOMPARE(bar->Top(), tall - 13);
+    QVERIFY(laidOut());
+
+    const int least = window.MinimumHeight();
+    const int height = std::max(tall - shorter, least);
+    if (byProgram) {
+        window.SetHeight(tall - shorter);
+    } else {
+        window.resize(window.width(), window.height() - shorter);
+    }
+    QTRY_COMPARE(content->height(), height);
+    QCOMPARE(bar->Top(), height - 13);
+    QVERIFY(laidOut());
+
+    // The bar under the pointer again: up by 200.
+    drag(-200);
+    QCOMPARE(bar->Top(), height - 13 - 200);
+    QCOMPARE(canvas->Height(), 203);
+    QVERIFY(laidOut());
+
+    // Made taller, the window gives the height to the canvas; dragging down stops once the
+    // canvas is at its least height.
+    window.resize(window.width(), window.height() + 400);
+    QTRY_COMPARE(content->height(), height + 400);
+    QCOMPARE(canvas->Height(), 603);
+    for (int i = 0; i < 10; ++i) {
+        drag(120);
+    }
+    QCOMPARE(canvas->Height(), 603 - 5 * 120);
+    QVERIFY(laidOut());
 }
 
 VEKTRANO_TEST_MAIN(SplitterMouseTest)

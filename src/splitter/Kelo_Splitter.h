@@ -56,6 +56,10 @@ class Kelo_Splitter : public DesktopContainer {
     virtual void Event_MouseExit();
     virtual void Event_Paint(Graphics& g, const std::vector<QRect>& areas);
 
+    // A content area too short (narrow) for the bar where it is moves the bar and the
+    // controls after it back by as much as the bar lies outside, as a drag would.
+    void ContainerResizing(int containerWidth, int containerHeight) override;
+
   protected:
     virtual void _LinkCC() {}
     // The class's own design-time settings; the placing window's settings follow.
@@ -70,6 +74,7 @@ class Kelo_Splitter : public DesktopContainer {
     void DrawControl(Graphics* g);
 
     std::int64_t boundedStep(std::int64_t step, bool vertical) const;
+    void moveBy(std::int64_t step, bool vertical);
 
     std::vector<MovableControl> afterControls_;
     std::vector<MovableControl> beforeControls_;

@@ -53,19 +53,7 @@ void Kelo_Splitter::Event_MouseDrag(std::int64_t x, std::int64_t y) {
             return;
         }
 
-        step = boundedStep(step, vertical);
-        for (MovableControl& c : beforeControls_) {
-            setSize(c, vertical, sizeOf(c, vertical) + step);
-        }
-        for (MovableControl& c : afterControls_) {
-            setPosition(c, vertical, positionOf(c, vertical) + step);
-            setSize(c, vertical, sizeOf(c, vertical) - step);
-        }
-        if (vertical) {
-            SetLeft(static_cast<int>(Left() + step));
-        } else {
-            SetTop(static_cast<int>(Top() + step));
-        }
+        moveBy(boundedStep(step, vertical), vertical);
     }
 
     Refresh(false);
@@ -108,6 +96,40 @@ std::int64_t Kelo_Splitter::boundedStep(std::int64_t step, bool vertical) const 
         return std::min(step, std::max<std::int64_t>(highest, 0));
     }
     return 0;
+}
+
+void Kelo_Splitter::moveBy(std::int64_t step, bool vertical) {
+    for (MovableControl& c : beforeControls_) {
+        setSize(c, vertical, sizeOf(c, vertical) + step);
+    }
+    for (MovableControl& c : afterControls_) {
+        setPosition(c, vertical, positionOf(c, vertical) + step);
+        setSize(c, vertical, sizeOf(c, vertical) - step);
+    }
+    if (vertical) {
+        SetLeft(static_cast<int>(Left() + step));
+    } else {
+        SetTop(static_cast<int>(Top() + step));
+    }
+}
+
+// The bar keeps its distance from the top (left) edge, so a window made shorter than
+// where a drag left it would hide the bar below its lower edge, where it could never be
+// grabbed again. This runs before the controls follow the new size: the controls after
+// the bar move back with it, and those locked to the far edge then end there again. The
+// step is shortened as a drag's is, so that no control before the bar shrinks below 0.
+void Kelo_Splitter::ContainerResizing(int containerWidth, int containerHeight) {
+    const std::int64_t width = Width();
+    const std::int64_t height = Height();
+    if (width == height) {
+        return;
+    }
+    const bool vertical = width < height;
+    const std::int64_t room = vertical ? containerWidth : containerHeight;
+    const std::int64_t end = vertical ? Left() + width : Top() + height;
+    if (end > room) {
+        moveBy(boundedStep(room - end, vertical), vertical);
+    }
 }
 
 void Kelo_Splitter::Event_MouseEnter() {

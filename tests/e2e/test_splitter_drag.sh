@@ -2,7 +2,9 @@
 # Drags the bar between the force table and the canvas with the mouse in the running
 # program: over the bar the pointer is the up-down resize arrow, and after a drag of
 # 100 pixels down the bar's lines and grip sit 100 pixels lower, the table's striped rows
-# fill the band the canvas gave up, and the canvas below the bar still shows none.
+# fill the band the canvas gave up, and the canvas below the bar still shows none. After
+# the bar was taken to the bottom of a taller window, making the window short again keeps
+# the bar in view, where it can be dragged.
 set -u
 . "$(dirname "$0")/common.sh"
 probe() { python3 "$e2e_dir/x11_probe.py" "$@"; }
@@ -29,10 +31,9 @@ left=$X
 
 # The bar's face: light and dark grip rows 3 and 4 at the centre, the long lines on 10, 11.
 bar_at() {
-    [ "$(probe pixel $((left + 500)) $(($1 + 3)))" = "224 224 224" ] &&
-        [ "$(probe pixel $((left + 500)) $(($1 + 4)))" = "160 160 160" ] &&
-        [ "$(probe pixel $((left + 5)) $(($1 + 10)))" = "224 224 224" ] &&
-        [ "$(probe pixel $((left + 5)) $(($1 + 11)))" = "160 160 160" ]
+    [ "$(probe pixel $((left + 500)) $(($1 + 3)) $((left + 500)) $(($1 + 4)) \
+        $((left + 5)) $(($1 + 10)) $((left + 5)) $(($1 + 11)) | tr '\n' /)" = \
+        "224 224 224/160 160 160/224 224 224/160 160 160/" ]
 }
 stripes() { probe count "$left" "$1" 1000 "$2" 234 242 248; }
 
@@ -72,7 +73,65 @@ xdotool mousemove $((left + 300)) $((bar + 300))
 sleep 0.3
 is_arrow && fail "the resize arrow stays after leaving the bar"
 
+# Made taller, at the top of the screen, the bar flung below the window stops at its lower
+# edge. Made as short as it goes (a content area of 700), the window takes the bar up
+# with its lower edge, where the pointer grabs it and drags it up by 200, through a right
+# click on the way.
+chrome=$((HEIGHT - 732))
+xdotool windowmove "$window" "$X" 0
+xdotool windowsize "$window" "$WIDTH" $((chrome + 900))
+i=0
+until eval "$(xdotool getwindowgeometry --shell "$window")" && [ "$Y" -eq 0 ] &&
+    [ "$HEIGHT" -eq $((chrome + 900)) ]; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the window was not made taller"
+    sleep 0.1
+done
+left=$X
+bar=$((chrome + 388))
+until bar_at "$bar"; do
+    i=$((i + 1)); [ $i -gt 300 ] && fail "the bar is not painted at y $bar in the taller window"
+    sleep 0.1
+done
+xdotool mousemove $((left + 300)) $((bar + 6)) mousedown 1
+sleep 0.05
+xdotool mousemove $((left + 300)) 1023
+sleep 0.05
+xdotool mouseup 1
+bar=$((chrome + 900 - 13))
+i=0
+until bar_at "$bar"; do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar did not stop at the window's lower edge"
+    sleep 0.1
+done
+
+xdotool windowsize "$window" "$WIDTH" $((chrome + 700))
+bar=$((chrome + 700 - 13))
+i=0
+until bar_at "$bar"; do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar is not at the lower edge of the shortened window"
+    sleep 0.1
+done
+[ "$(stripes "$bar" 13)" -eq 0 ] || fail "the table covers the bar"
+xdotool mousemove $((left + 300)) $((bar + 6))
+sleep 0.3
+is_arrow || fail "no up-down arrow over the bar at the lower edge"
+xdotool mousedown 1
+for step in 50 100 150 200; do
+    xdotool mousemove $((left + 300)) $((bar + 6 - step))
+    sleep 0.05
+    # A right click halfway leaves the drag going.
+    [ $step -eq 100 ] && xdotool click 3 && sleep 0.05
+done
+xdotool mouseup 1
+i=0
+until bar_at $((bar - 200)); do
+    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar at the lower edge could not be dragged up"
+    sleep 0.1
+done
+[ "$(stripes $((bar - 180)) 150)" -lt 50 ] || fail "table rows below the bar dragged up"
+
 close_window
 wait_exit
 [ "$code" -eq 0 ] || fail "exit code $code"
-echo "bar dragged down by 100: table grown, canvas shrunk, up-down arrow over the bar"
+echo "bar dragged down by 100: table grown, canvas shrunk, up-down arrow over the bar;" \
+    "after the window was made short the bar is at its lower edge and is dragged up again"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads what the X server shows, for the end-to-end tests.
 
-  x11_probe.py pixel X Y                 the colour at a screen point: "R G B"
+  x11_probe.py pixel X Y [X Y ...]       the colour at each screen point: "R G B", a line each
   x11_probe.py count X Y W H R G B       how many pixels of a screen rectangle have the colour
   x11_probe.py cursor                    a fingerprint of the pointer's cursor as shown now
   x11_probe.py north-south-cursors       fingerprints of the up-down resize arrow, one per
@@ -92,7 +92,8 @@ def main():
     command, args = sys.argv[1], [int(a) for a in sys.argv[2:]]
     with x11.Display() as display:
         if command == "pixel":
-            print("%d %d %d" % display.grab(None, args[0], args[1], 1, 1).pixel(0, 0))
+            for x, y in zip(args[0::2], args[1::2]):
+                print("%d %d %d" % display.grab(None, x, y, 1, 1).pixel(0, 0))
         elif command == "count":
             x, y, width, height, r, g, b = args
             image = display.grab(None, x, y, width, height)

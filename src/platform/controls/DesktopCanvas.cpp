@@ -25,26 +25,37 @@ void DesktopCanvas::paintEvent(QPaintEvent* event) {
     Guarded("Canvas paint", [&] { Paint(g, areas); });
 }
 
+// A drag belongs to the button whose press was claimed: presses and releases of other
+// buttons while it is held neither end nor restart it. A press after the drag's button
+// was let go unseen (its release went elsewhere) starts afresh.
 void DesktopCanvas::mousePressEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & dragButton_)) {
+        event->accept();
+        return;
+    }
     EndOpenEdit(*this);
     const QPoint p = event->position().toPoint();
     dragging_ = MouseDown && Guarded("Canvas mouse down", [&] { return MouseDown(p.x(), p.y()); });
+    dragButton_ = event->button();
     event->setAccepted(dragging_);
 }
 
 void DesktopCanvas::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton) && MouseDrag) {
+    if (dragging_ && (event->buttons() & dragButton_) && MouseDrag) {
         const QPoint p = event->position().toPoint();
         Guarded("Canvas mouse drag", [&] { MouseDrag(p.x(), p.y()); });
     }
 }
 
 void DesktopCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (dragging_ && MouseUp) {
+    if (!dragging_ || event->button() != dragButton_) {
+        return;
+    }
+    dragging_ = false;
+    if (MouseUp) {
         const QPoint p = event->position().toPoint();
         Guarded("Canvas mouse up", [&] { MouseUp(p.x(), p.y()); });
     }
-    dragging_ = false;
 }
 
 void DesktopCanvas::wheelEvent(QWheelEvent* event) {

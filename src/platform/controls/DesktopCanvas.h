@@ -12,12 +12,13 @@
 #include "platform/drawing/Graphics.h"
 
 // A drawing surface. Paint hands a Graphics for the whole canvas and the rectangles to
-// repaint. MouseDown claims a press by returning true, after which moves with the button
-// held arrive as MouseDrag and the release as MouseUp. MouseWheel gets the pointer and
-// the wheel turns in whole steps, as a page scrolls: positive deltaY when the wheel turns
-// toward the user (the page would move down), negative when it turns away; it returns true
-// when it used the event. A press first ends an edit open elsewhere in the window, as
-// leaving it would (see EndOpenEdit): the canvas takes no focus.
+// repaint. MouseDown claims a press by returning true, after which moves with that button
+// held arrive as MouseDrag and its release as MouseUp; other buttons pressed and released
+// meanwhile are ignored. MouseWheel gets the pointer and the wheel turns in whole steps,
+// as a page scrolls: positive deltaY when the wheel turns toward the user (the page would
+// move down), negative when it turns away; it returns true when it used the event.
+// A press first ends an edit open elsewhere in the window, as leaving it would (see
+// EndOpenEdit): the canvas takes no focus.
 class DesktopCanvas : public QWidget, public DesktopUIControl {
   public:
     explicit DesktopCanvas(QWidget* parent = nullptr);
@@ -39,5 +40,6 @@ class DesktopCanvas : public QWidget, public DesktopUIControl {
 
   private:
     bool dragging_ = false;
+    Qt::MouseButton dragButton_ = Qt::NoButton;
     WheelSteps wheel_;
 };

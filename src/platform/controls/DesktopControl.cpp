@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/controls/DesktopWindow.h"
 #include "platform/base/EventGuard.h"
+#include "platform/controls/DesktopWindow.h"
 
 void DesktopControl::RaiseOpening() {
     if (Opening) {
@@ -102,15 +102,24 @@ void DesktopUIControl::place() {
     widget()->setGeometry(left_, top_, width_, height_);
 }
 
+// The margins are measured in the content area's size that the control's place was set
+// for: the size it last followed. The window's own size can be ahead of that while the
+// window is being resized.
 void DesktopUIControl::rememberMargins() {
     if (Window() == nullptr) {
         return;
     }
-    rightMargin_ = Window()->Width() - (left_ + width_);
-    bottomMargin_ = Window()->Height() - (top_ + height_);
+    const int containerWidth = followedWidth_ >= 0 ? followedWidth_ : Window()->Width();
+    const int containerHeight = followedHeight_ >= 0 ? followedHeight_ : Window()->Height();
+    rightMargin_ = containerWidth - (left_ + width_);
+    bottomMargin_ = containerHeight - (top_ + height_);
 }
 
+void DesktopUIControl::ContainerResizing(int, int) {}
+
 void DesktopUIControl::FollowContainer(int containerWidth, int containerHeight) {
+    followedWidth_ = containerWidth;
+    followedHeight_ = containerHeight;
     if (lockRight_) {
         if (lockLeft_) {
             width_ = std::max(containerWidth - left_ - rightMargin_, 0);

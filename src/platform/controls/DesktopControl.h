@@ -75,6 +75,10 @@ class DesktopUIControl : public DesktopControl {
     const QWidget* widget() const { return const_cast<DesktopUIControl*>(this)->widget(); }
     QObject* qobject() override;
 
+    // Called with the content area's new size before any control follows it: a control
+    // may place itself and others anew here, their margins still measured in the size
+    // they were laid out in. Does nothing unless a control class overrides it.
+    virtual void ContainerResizing(int containerWidth, int containerHeight);
     // Follows a new size of the content area that holds the control.
     void FollowContainer(int containerWidth, int containerHeight);
 
@@ -92,5 +96,8 @@ class DesktopUIControl : public DesktopControl {
     bool lockBottom_ = false;
     int rightMargin_ = 0;
     int bottomMargin_ = 0;
+    // The content area's size that the control last followed; -1 before it ever did.
+    int followedWidth_ = -1;
+    int followedHeight_ = -1;
     bool visible_ = true;
 };

@@ -10,8 +10,8 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/EventGuard.h"
+#include "platform/controls/DesktopMenuItem.h"
 #include "platform/controls/MenuBarBuilder.h"
 
 namespace {
@@ -218,6 +218,12 @@ void DesktopWindow::closeEvent(QCloseEvent* event) {
 bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == content_ && event->type() == QEvent::Resize) {
         const QSize size = content_->size();
+        for (DesktopControl* control : controls_) {
+            if (auto* ui = dynamic_cast<DesktopUIControl*>(control)) {
+                Guarded("Control resizing",
+                        [&] { ui->ContainerResizing(size.width(), size.height()); });
+            }
+        }
         if (!applying_) {
             contentWidth_ = size.width();
             contentHeight_ = size.height();
