@@ -10,12 +10,12 @@
 #include <QPainter>
 
 #include "app/Vektrano.h"
+#include "platform/base/Text.h"
 #include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/drawing/GroupCache.h"
 #include "platform/drawing/PainterGraphics.h"
-#include "platform/base/Text.h"
 #include "platform/drawing/TextCache.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

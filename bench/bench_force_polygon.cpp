@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "app/Vektrano.h"
-#include "platform/listbox/DesktopListBox.h"
-#include "platform/drawing/PainterGraphics.h"
 #include "platform/base/Text.h"
+#include "platform/drawing/PainterGraphics.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

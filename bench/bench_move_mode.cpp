@@ -7,9 +7,9 @@
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
 #include "platform/base/Color.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Services.h"
 #include "platform/controls/Timer.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "toolbar/Toolbar1.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "app/Vektrano.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/FolderItem.h"
-#include "platform/drawing/GroupCache.h"
 #include "platform/base/Services.h"
+#include "platform/drawing/GroupCache.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "splitter/Kelo_Splitter.h"
 
 namespace {

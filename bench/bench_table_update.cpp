@@ -5,8 +5,8 @@
 
 #include "app/Vektrano.h"
 #include "platform/base/Color.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Services.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "app/Vektrano.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/FolderItem.h"
 #include "platform/base/Services.h"
 #include "platform/base/TextStreams.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "table/TaskFileFormat.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QTest>
 
-#include "platform/controls/DesktopCanvas.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventGuard.h"
-#include "platform/drawing/PainterGraphics.h"
+#include "platform/controls/DesktopCanvas.h"
 #include "platform/controls/Timer.h"
+#include "platform/drawing/PainterGraphics.h"
 #include "support/TestServices.h"
 
 // Exceptions that escape a handler are logged at the event boundary and the program

@@ -9,9 +9,9 @@
 #include <QWheelEvent>
 
 #include "platform/base/Color.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Errors.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "platform/listbox/ListBoxColumnWidths.h"
 #include "support/TestServices.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopTextArea.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

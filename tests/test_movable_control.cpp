@@ -3,13 +3,13 @@
 #include <QTest>
 #include <memory>
 
+#include "platform/base/Dictionary.h"
 #include "platform/controls/ControlFamilies.h"
 #include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopToolbar.h"
-#include "platform/base/Dictionary.h"
-#include "platform/drawing/Picture.h"
 #include "platform/controls/Timer.h"
+#include "platform/drawing/Picture.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "splitter/Kelo_Splitter.h"
 #include "splitter/MovableControl.h"
 #include "support/TestMain.h"

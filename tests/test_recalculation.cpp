@@ -7,8 +7,8 @@
 #include "app/Vektrano.h"
 #include "calc/ForceCalculation.h"
 #include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopTextArea.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

@@ -21,9 +21,9 @@
 #include <cstring>
 #include <random>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/FolderItem.h"
 #include "platform/base/TextStreams.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"
 

@@ -9,8 +9,8 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
-#include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/Errors.h"
+#include "platform/controls/DesktopMenuItem.h"
 #include "platform/drawing/Picture.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

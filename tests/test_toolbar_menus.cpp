@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopMenuItem.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "support/ForceRows.h"
 #include "support/TestMain.h"
 #include "support/WindowFixture.h"

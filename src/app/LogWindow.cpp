@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopTextArea.h"
 #include "platform/base/Services.h"
+#include "platform/controls/DesktopTextArea.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/App.h"
 #include "app/Formatting.h"
-#include "platform/controls/DesktopApplication.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Text.h"
+#include "platform/controls/DesktopApplication.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window's accessors for the items of its menu bar (class in Vektrano.h).
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/Errors.h"
+#include "platform/controls/DesktopMenuItem.h"
 
 DesktopMenuItem* Vektrano::menuItem(const char* name) const {
     if (MenuBar() == nullptr) {

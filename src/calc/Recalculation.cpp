@@ -7,8 +7,8 @@
 #include "app/LogWindow.h"
 #include "app/Vektrano.h"
 #include "calc/ForceCalculation.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/controls/DesktopTextArea.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

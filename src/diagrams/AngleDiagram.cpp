@@ -11,9 +11,9 @@
 #include "diagrams/DiagramForces.h"
 #include "diagrams/FiniteDrawing.h"
 #include "diagrams/ResultsBox.h"
-#include "platform/listbox/DesktopListBox.h"
-#include "platform/drawing/Graphics.h"
 #include "platform/base/Text.h"
+#include "platform/drawing/Graphics.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

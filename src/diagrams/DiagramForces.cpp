@@ -1,8 +1,8 @@
 // The diagrams' reading of a force row: see DiagramForces.h.
 #include "diagrams/DiagramForces.h"
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Text.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "diagrams/ForcePolygonLayout.h"
 #include "diagrams/PlacedLabels.h"
 #include "diagrams/ProjectionLines.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

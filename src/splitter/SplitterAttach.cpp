@@ -1,10 +1,10 @@
 // Registering the controls on either side of the bar.
 #include <algorithm>
 
+#include "platform/base/Errors.h"
 #include "platform/controls/ControlFamilies.h"
 #include "platform/controls/DesktopContainer.h"
 #include "platform/controls/DesktopToolbar.h"
-#include "platform/base/Errors.h"
 #include "splitter/Kelo_Splitter.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/Errors.h"
-#include "platform/drawing/Graphics.h"
 #include "platform/base/Services.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/drawing/Graphics.h"
 #include "platform/drawing/VisibleText.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "table/CellKeyFilter.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/listbox/DesktopListBox.h"
-#include "platform/drawing/Picture.h"
 #include "platform/base/Services.h"
 #include "platform/base/Text.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/drawing/Picture.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "table/RowColours.h"
 #include "table/TextWidths.h"
 

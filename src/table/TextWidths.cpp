@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/VisibleText.h"
+#include "platform/listbox/DesktopListBox.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "app/Vektrano.h"
-#include "platform/controls/DesktopCanvas.h"
-#include "platform/controls/DesktopMenuItem.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Text.h"
+#include "platform/controls/DesktopCanvas.h"
+#include "platform/controls/DesktopMenuItem.h"
 #include "toolbar/Toolbar1.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "platform/controls/DesktopApplication.h"
 
-#include "platform/controls/DesktopWindow.h"
 #include "platform/base/Errors.h"
 #include "platform/base/EventGuard.h"
 #include "platform/base/Services.h"
+#include "platform/controls/DesktopWindow.h"
 
 DesktopApplication::DesktopApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/base/Color.h"
-#include "platform/controls/DesktopControl.h"
 #include "platform/base/Errors.h"
+#include "platform/controls/DesktopControl.h"
 
 class DesktopMenuBar;
 class DesktopToolbar;

@@ -11,9 +11,9 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "platform/base/EventGuard.h"
 #include "platform/controls/DesktopApplication.h"
 #include "platform/controls/DesktopMenuItem.h"
-#include "platform/base/EventGuard.h"
 
 namespace {
 

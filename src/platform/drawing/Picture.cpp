@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "platform/drawing/PainterGraphics.h"
 #include "platform/base/Services.h"
+#include "platform/drawing/PainterGraphics.h"
 #include "platform/drawing/SvgIconEngine.h"
 
 Picture::Picture(int width, int height)

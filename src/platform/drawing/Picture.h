@@ -9,8 +9,8 @@
 #include <QString>
 #include <memory>
 
-#include "platform/drawing/Graphics.h"
 #include "platform/base/Object.h"
+#include "platform/drawing/Graphics.h"
 
 // An offscreen image with its own drawing context. Its Graphics starts with the
 // application's default font and is valid while the picture lives.

@@ -9,8 +9,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "platform/listbox/DesktopListBox.h"
 #include "platform/base/EventGuard.h"
+#include "platform/listbox/DesktopListBox.h"
 #include "platform/listbox/ListBoxKeys.h"
 
 QPoint DesktopListBox::toControl(const QWidget* from, const QPoint& p) const {
