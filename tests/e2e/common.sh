@@ -20,6 +20,8 @@
 #   wait_look 0|1 BEFORE MESSAGE COMMAND...  waits up to 20 s until what COMMAND prints (a
 #                         digest of pixels) is the same as BEFORE (0) or differs (1),
 #                         failing with MESSAGE
+#   save_through_dialog NAME  types NAME into the shown save dialog ("Speichern unter"),
+#                         confirms it and closes the message box that follows
 #   toolbar_icon RRGGBB [N]  "x y" of the N-th (default first) toolbar icon drawn in that
 #                         colour, from the left, in window coordinates; empty if none
 #   click_icon RRGGBB [N] clicks that toolbar icon
@@ -188,6 +190,24 @@ wait_look() {
             [ "$now" = "$before" ] && return 0
         fi
         i=$((i + 1)); [ $i -gt 200 ] && fail "$message"
+        sleep 0.1
+    done
+}
+
+save_through_dialog() {
+    wait_named "Speichern unter"
+    # Typed keys go to the window with the input focus: the dialog is given it before
+    # typing, so that no key reaches the main window while the dialog is still coming up.
+    xdotool windowfocus --sync "$found" || fail "could not focus the save dialog"
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    wait_named "Vektrano"
+    xdotool key Return
+    i=0
+    while xdotool search --onlyvisible --name "^Vektrano\$" >/dev/null 2>&1; do
+        i=$((i + 1)); [ $i -gt 200 ] && fail "the message box stayed"
         sleep 0.1
     done
 }

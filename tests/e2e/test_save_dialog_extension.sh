@@ -16,20 +16,7 @@ wait_window
 wait_toolbar $SAVE
 
 click_icon $SAVE
-wait_named "Speichern unter"
-# Typed keys go to the window with the input focus: the dialog is given it before typing.
-xdotool windowfocus --sync "$found" || fail "could not focus the save dialog"
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "t2"
-xdotool key Return
-wait_named "Vektrano"
-xdotool key Return
-i=0
-while xdotool search --onlyvisible --name "^Vektrano\$" >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the message box stayed"
-    sleep 0.1
-done
+save_through_dialog t2
 
 saved="$e2e_tmp/Aufgaben/t2.csv"
 [ -f "$saved" ] || fail "no t2.csv in the task folder: $(ls -A "$e2e_tmp/Aufgaben")"

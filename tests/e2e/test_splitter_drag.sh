@@ -36,12 +36,16 @@ bar_at() {
         "224 224 224/160 160 160/224 224 224/160 160 160/" ]
 }
 stripes() { probe count "$left" "$1" 1000 "$2" 234 242 248; }
+# Waits up to 30 s until the bar is painted at y $1, failing with $2.
+wait_bar() {
+    i=0
+    until bar_at "$1"; do
+        i=$((i + 1)); [ $i -gt 300 ] && fail "$2"
+        sleep 0.1
+    done
+}
 
-i=0
-until bar_at "$bar"; do
-    i=$((i + 1)); [ $i -gt 300 ] && fail "the bar is not painted at y $bar"
-    sleep 0.1
-done
+wait_bar "$bar" "the bar is not painted at y $bar"
 [ "$(stripes $((bar + 20)) 80)" -lt 50 ] || fail "table rows below the bar before the drag"
 
 arrows="$(probe north-south-cursors)"
@@ -60,11 +64,7 @@ for step in 20 40 60 80 100; do
 done
 xdotool mouseup 1
 
-i=0
-until bar_at $((bar + 100)); do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar did not follow the pointer down by 100"
-    sleep 0.1
-done
+wait_bar $((bar + 100)) "the bar did not follow the pointer down by 100"
 bar_at "$bar" && fail "the bar is still painted at its old place"
 [ "$(stripes $((bar + 20)) 80)" -gt 1000 ] || fail "the table did not grow into the band"
 [ "$(stripes $((bar + 120)) 80)" -lt 50 ] || fail "table rows below the bar after the drag"
@@ -88,29 +88,18 @@ until eval "$(xdotool getwindowgeometry --shell "$window")" && [ "$Y" -eq 0 ] &&
 done
 left=$X
 bar=$((chrome + 388))
-until bar_at "$bar"; do
-    i=$((i + 1)); [ $i -gt 300 ] && fail "the bar is not painted at y $bar in the taller window"
-    sleep 0.1
-done
+wait_bar "$bar" "the bar is not painted at y $bar in the taller window"
 xdotool mousemove $((left + 300)) $((bar + 6)) mousedown 1
 sleep 0.05
 xdotool mousemove $((left + 300)) 1023
 sleep 0.05
 xdotool mouseup 1
 bar=$((chrome + 900 - 13))
-i=0
-until bar_at "$bar"; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar did not stop at the window's lower edge"
-    sleep 0.1
-done
+wait_bar "$bar" "the bar did not stop at the window's lower edge"
 
 xdotool windowsize "$window" "$WIDTH" $((chrome + 700))
 bar=$((chrome + 700 - 13))
-i=0
-until bar_at "$bar"; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar is not at the lower edge of the shortened window"
-    sleep 0.1
-done
+wait_bar "$bar" "the bar is not at the lower edge of the shortened window"
 [ "$(stripes "$bar" 13)" -eq 0 ] || fail "the table covers the bar"
 xdotool mousemove $((left + 300)) $((bar + 6))
 sleep 0.3
@@ -123,11 +112,7 @@ for step in 50 100 150 200; do
     [ $step -eq 100 ] && xdotool click 3 && sleep 0.05
 done
 xdotool mouseup 1
-i=0
-until bar_at $((bar - 200)); do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the bar at the lower edge could not be dragged up"
-    sleep 0.1
-done
+wait_bar $((bar - 200)) "the bar at the lower edge could not be dragged up"
 [ "$(stripes $((bar - 180)) 150)" -lt 50 ] || fail "table rows below the bar dragged up"
 
 close_window

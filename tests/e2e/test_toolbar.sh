@@ -70,21 +70,7 @@ stopped=$(button_look $GREEN 2)
 
 # Saved through the save dialog, confirmed by the message box.
 click_icon $SAVE
-wait_named "Speichern unter"
-# Typed keys go to the window with the input focus: the dialog is given it before typing,
-# so that no key reaches the main window while the dialog is still coming up.
-xdotool windowfocus --sync "$found" || fail "could not focus the save dialog"
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$saved"
-xdotool key Return
-wait_named "Vektrano"
-xdotool key Return
-i=0
-while xdotool search --onlyvisible --name "^Vektrano\$" >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "the message box stayed"
-    sleep 0.1
-done
+save_through_dialog "$saved"
 
 [ -f "$saved" ] || fail "nothing saved: $(ls -A "$out_dir")"
 [ "$(sed -n 1p "$saved")" = "Spalte2,Spalte3,CheckboxStatus,PositionX,PositionY" ] ||

@@ -1,4 +1,5 @@
-// Ending the edit that is open in a window before a press on another of its controls acts.
+// Ending an open edit before another control acts: see EditEnding.h.
+
 #include "platform/controls/EditEnding.h"
 
 #include <QCoreApplication>

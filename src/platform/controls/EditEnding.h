@@ -1,4 +1,5 @@
 // Ending the edit that is open in a window before a press on another of its controls acts.
+
 #pragma once
 
 #include <QEvent>
