@@ -107,6 +107,12 @@ void SampleTasksTest::sampleShowsWhatItsNamePromises() {
     QCOMPARE(w.services.messages, QStringList());
     const QStringList rows = inputsOf(*w->ListBox1());
     QCOMPARE(rows.size(), forces);
+    // A resultant that exists but shows as zero is a sum that nearly cancelled: the
+    // pictures would draw it with a direction and a lever arm of its rounding errors.
+    if (w->ResultierendeKraft != 0.0) {
+        const QString shown = ResultsBoxValues(CurrentResults(w.window()), 4)[1];
+        QVERIFY2(shown != QStringLiteral("0.0000 kN"), qPrintable(shown));
+    }
 
     switch (static_cast<Promise>(promise)) {
         case Promise::None:
