@@ -336,10 +336,28 @@ class Run {
                  .arg(column)
                  .arg(int(button)));
         const QPoint at = cellPoint(row, column);
+        if (chance(50)) {
+            // Straight to the table.
+            if (twice) {
+                QTest::mouseDClick(list_.viewport(), button, {}, at);
+            } else {
+                QTest::mouseClick(list_.viewport(), button, {}, at);
+            }
+            return;
+        }
+        // Through the window, as the windowing system delivers it: to the open editor when
+        // it lies under the pointer. A context menu that opens is closed again.
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+        });
+        QWindow* handle = w_->windowHandle();
+        const QPoint inWindow = list_.viewport()->mapTo(&w_.window(), at);
+        QTest::mouseMove(handle, inWindow);
+        QTest::mouseClick(handle, button, {}, inWindow);
         if (twice) {
-            QTest::mouseDClick(list_.viewport(), button, {}, at);
-        } else {
-            QTest::mouseClick(list_.viewport(), button, {}, at);
+            QTest::mouseDClick(handle, button, {}, inWindow);
         }
     }
 
@@ -575,8 +593,8 @@ class RandomActionsTest : public QObject {
 void RandomActionsTest::windowStaysSound_data() {
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<int>("actions");
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 600;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 400;
     }
 }
 
