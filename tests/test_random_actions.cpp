@@ -346,12 +346,15 @@ class Run {
             return;
         }
         // Through the window, as the windowing system delivers it: to the open editor when
-        // it lies under the pointer. A context menu that opens is closed again.
-        QTimer::singleShot(0, [] {
+        // it lies under the pointer. A menu that opens (a context menu, or a toolbar menu
+        // when the table is squeezed to nothing) is closed again.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 popup->close();
             }
         });
+        closer.start(0);
         QWindow* handle = w_->windowHandle();
         const QPoint inWindow = list_.viewport()->mapTo(&w_.window(), at);
         QTest::mouseMove(handle, inWindow);
