@@ -182,7 +182,8 @@ class DesktopListBox : public QTableView, public DesktopUIControl {
     // Editing (ListBoxEditing.cpp).
     ListBoxCellEditor* liveEditor() const;
     void editorOpened(ListBoxCellEditor* editor, const QModelIndex& index);
-    QString standInFor(int row, int column, const QString& key);
+    // What goes into the edited cell for a key: its stand-in, or nothing when refused.
+    std::optional<QString> judgedKey(const QString& key);
     bool editorKeyHandled(QKeyEvent& event);
     std::optional<QChar> editorTakes(QChar ch);
     void userChangedCell(int row, int column);

@@ -80,14 +80,24 @@ void DesktopListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
     QTableView::closeEditor(editor, hint);
 }
 
-QString DesktopListBox::standInFor(int row, int column, const QString& key) {
-    if (!CellKeyStandIn || key.size() != 1) {
-        return key;
+std::optional<QString> DesktopListBox::judgedKey(const QString& key) {
+    const int row = editing_.row();
+    const int column = editing_.column();
+    QString typed = key;
+    if (CellKeyStandIn && key.size() == 1) {
+        // Only one character stands in for one; a handler that fails leaves the key itself.
+        const QString standIn = Guarded(
+            "CellKeyStandIn", [&] { return CellKeyStandIn(row, column, key); }, key);
+        if (standIn.size() == 1) {
+            typed = standIn;
+        }
     }
-    // Only one character stands in for one; a handler that fails leaves the key itself.
-    const QString standIn = Guarded(
-        "CellKeyStandIn", [&] { return CellKeyStandIn(row, column, key); }, key);
-    return standIn.size() == 1 ? standIn : key;
+    // A filter that fails refuses: nothing unchecked goes into the cell.
+    if (CellKeyDown && Guarded(
+                           "CellKeyDown", [&] { return CellKeyDown(row, column, typed); }, true)) {
+        return std::nullopt;
+    }
+    return typed;
 }
 
 // True when the key needs nothing more: refused, or typed here as its stand-in.
@@ -97,18 +107,14 @@ bool DesktopListBox::editorKeyHandled(QKeyEvent& event) {
     if (key.isEmpty() || editor == nullptr) {
         return false;
     }
-    const int row = editing_.row();
-    const int column = editing_.column();
-    const QString typed = standInFor(row, column, key);
-    // A filter that fails refuses: nothing unchecked goes into the cell.
-    if (CellKeyDown && Guarded(
-                           "CellKeyDown", [&] { return CellKeyDown(row, column, typed); }, true)) {
+    const std::optional<QString> typed = judgedKey(key);
+    if (!typed) {
         return true;
     }
-    if (typed == key) {
+    if (*typed == key) {
         return false;
     }
-    editor->typeInstead(event, typed);
+    editor->typeInstead(event, *typed);
     return true;
 }
 
@@ -116,14 +122,11 @@ std::optional<QChar> DesktopListBox::editorTakes(QChar ch) {
     if (liveEditor() == nullptr) {
         return ch;
     }
-    const int row = editing_.row();
-    const int column = editing_.column();
-    const QString typed = standInFor(row, column, QString(ch));
-    if (CellKeyDown && Guarded(
-                           "CellKeyDown", [&] { return CellKeyDown(row, column, typed); }, true)) {
+    const std::optional<QString> typed = judgedKey(QString(ch));
+    if (!typed) {
         return std::nullopt;
     }
-    return typed[0];
+    return typed->at(0);
 }
 
 void DesktopListBox::userChangedCell(int row, int column) {
